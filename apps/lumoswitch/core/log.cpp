@@ -1,0 +1,92 @@
+#include "core/log.h"
+
+#include "platform/debug_output.h"
+
+#include <QDebug>
+#include <QFile>
+
+#include <cstdarg>
+#include <memory>
+#include <mutex>
+
+namespace {
+
+std::mutex logFileMutex;
+std::unique_ptr<QFile> logFile;
+
+void replaceLogFile(std::unique_ptr<QFile> file)
+{
+    const std::lock_guard lock(logFileMutex);
+    logFile.swap(file);
+}
+
+} // namespace
+
+void log(const char *level, const char *function, const QString &message) noexcept
+{
+    try {
+        QMessageLogger().debug() << QString::asprintf("%s: %s: ", level, function) + message;
+    } catch (...) {
+        // Losing a line is better than failing the operation that reported it.
+    }
+}
+
+void log(const char *level, const char *function, const char *format, ...) noexcept
+{
+    va_list arguments;
+    va_start(arguments, format);
+    try {
+        log(level, function, QString::vasprintf(format, arguments));
+    } catch (...) {
+        // As above.
+    }
+    va_end(arguments);
+}
+
+QByteArray logFunctionName(const char *signature)
+{
+    QByteArray name;
+    int templateDepth = 0;
+    for (const char c : QByteArray(signature)
+                            .replace("{anonymous}::", "")
+                            .replace("(anonymous namespace)::", "")) {
+        if (c == '<')
+            ++templateDepth;
+        else if (c == '>')
+            --templateDepth;
+        else if (templateDepth > 0)
+            continue;
+        else if (c == '(')
+            break;
+        else if (c == ' ' || c == '*' || c == '&')
+            name.clear(); // what came before belongs to the return type
+        else
+            name += c;
+    }
+    return name;
+}
+
+void logMessageHandler(QtMsgType, const QMessageLogContext &, const QString &message)
+{
+    const QByteArray line = message.toUtf8() + '\n';
+    platform::writeDebugOutput(line.toStdString());
+
+    const std::lock_guard lock(logFileMutex);
+    if (logFile)
+        logFile->write(line);
+}
+
+void __log_set_file(const QString &path, bool append)
+{
+    replaceLogFile(nullptr);
+    if (path.isEmpty())
+        return;
+
+    // Unbuffered, so that the lines before a crash are in the file.
+    auto file = std::make_unique<QFile>(path);
+    if (file->open(QIODevice::WriteOnly | QIODevice::Text | QIODevice::Unbuffered
+                   | (append ? QIODevice::Append : QIODevice::Truncate)))
+        replaceLogFile(std::move(file));
+    else
+        LOG_ERROR("failed to open %s for log writing", qUtf8Printable(path));
+}

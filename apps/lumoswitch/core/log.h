@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+/// Log a line under the name of the calling function. Each takes a QString, which is written as it
+/// is, or a printf-style format: `%s` for UTF-8, `%ls` for `qUtf16Printable(text)`.
+#define LOG_DEBUG(...) LOG_AT_LEVEL("debug", __VA_ARGS__)
+#define LOG_INFO(...) LOG_AT_LEVEL("info", __VA_ARGS__)
+#define LOG_ERROR(...) LOG_AT_LEVEL("error", __VA_ARGS__)
+#define LOG_AT_LEVEL(level, ...) ::log(level, logFunctionName(Q_FUNC_INFO).constData(), __VA_ARGS__)
+
+/// Writes "level: function: message" to Qt's debug stream. Any thread may call it.
+void log(const char *level, const char *function, const QString &message) noexcept;
+void log(const char *level, const char *function, const char *format, ...) noexcept
+    Q_ATTRIBUTE_FORMAT_PRINTF(3, 4);
+
+/// "Class::method" out of a compiler's function signature. A lambda gets the name of the function
+/// around it.
+QByteArray logFunctionName(const char *signature);
+
+/// Writes a Qt message to the debugger output and, in UTF-8, to the log file.
+void logMessageHandler(QtMsgType type, const QMessageLogContext &context, const QString &message);
+
+/// Closes the log file and opens `path` in its place, unless that is empty.
+void __log_set_file(const QString &path = {}, bool append = false);

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QSettings>
+#include <QString>
+
+/// The settings store, which both editions and the updater share.
+class ApplicationSettings : public QSettings
+{
+public:
+    ApplicationSettings();
+};
+
+namespace System {
+
+/// The product folder, in which every file of the user lives, created when it is missing. Empty
+/// when the system has no folder for application data.
+QString getDirectory();
+
+/// The path of an entry of the product folder, or an empty text without that folder.
+QString pathInDirectory(const QString &name);
+
+} // namespace System
