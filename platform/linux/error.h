@@ -1,0 +1,12 @@
+#pragma once
+
+#include "platform/result.h"
+
+#include <cerrno>
+
+namespace platform {
+
+/// The error that an `errno` value stands for.
+Error systemError(int code = errno);
+
+} // namespace platform
