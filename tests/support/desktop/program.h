@@ -1,0 +1,69 @@
+#pragma once
+
+#include "support/desktop/element.h"
+
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+
+namespace desktop {
+
+/// The real lumoswitch, installed for a new user: each Program has data and settings of its own,
+/// which last from one start to the next. A QML warning or a crash fails the test.
+class Program
+{
+public:
+    enum class Edition { Standard, Parvel };
+
+    explicit Program(Edition edition = Edition::Standard);
+    ~Program();
+
+    static QString executable(const QString &name = "lumoswitch");
+
+    /// The environment of every start; change it before starting.
+    QProcessEnvironment environment;
+
+    /// A path in the product folder.
+    QString path(const QString &relative = {}) const;
+    QByteArray readFile(const QString &relative) const;
+    void writeFile(const QString &relative, const QByteArray &content) const;
+    /// The user's copy of "config", "layouts", "phrases" or "locale".
+    QJsonObject document(const QString &name) const;
+    void writeDocument(const QString &name, const QJsonObject &content) const;
+    /// The file of the application settings.
+    QString settingsFile() const;
+
+    /// Starts it, and waits until it has loaded its documents and answers.
+    void start(const QStringList &arguments = {});
+    /// Starts it without waiting.
+    void launch(const QStringList &arguments = {});
+    /// Makes a second start and returns its exit code.
+    int runAgain(const QStringList &arguments) const;
+    /// Asks the window manager to close the settings window.
+    void closeWindow() const;
+    /// Waits for the end and returns the exit code.
+    int waitForExit();
+    void kill();
+
+    bool isRunning() const { return m_process.state() != QProcess::NotRunning; }
+    qint64 pid() const { return m_process.processId(); }
+    /// What the latest start has written to the debugger output, which holds every log line.
+    QString log() const;
+    void waitForLog(const QString &text) const;
+
+    Element root() const;
+    bool shows(const QString &name, const QString &role = {}) const;
+    /// Waits for a visible control.
+    Element element(const QString &name, const QString &role = {}) const;
+    void click(const QString &name, const QString &role = {}) const { element(name, role).click(); }
+
+private:
+    void checkLog();
+
+    QTemporaryDir m_home;
+    QString m_productName;
+    QProcess m_process;
+    bool m_logChecked = true;
+};
+
+} // namespace desktop

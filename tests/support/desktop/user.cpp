@@ -1,0 +1,94 @@
+#include "support/desktop/user.h"
+
+#include "support/desktop/waiting.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QTest>
+
+namespace desktop {
+namespace {
+
+QString xdotool(const QStringList &arguments)
+{
+    return runTool("xdotool", arguments);
+}
+
+QString number(MouseButton button)
+{
+    return QString::number(int(button));
+}
+
+} // namespace
+
+QString runTool(const QString &tool, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(tool, arguments);
+    if (!process.waitForFinished(patienceMs))
+        fail(tool + ": " + process.errorString());
+    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+}
+
+void tapKey(const QString &key)
+{
+    xdotool({"key", key});
+}
+
+void holdKey(const QString &key)
+{
+    xdotool({"keydown", key});
+}
+
+void releaseKey(const QString &key)
+{
+    xdotool({"keyup", key});
+}
+
+void typeText(const QString &text)
+{
+    xdotool({"type", "--", text});
+}
+
+void movePointer(QPoint position)
+{
+    xdotool({"mousemove", QString::number(position.x()), QString::number(position.y())});
+}
+
+QPoint pointerPosition()
+{
+    const QStringList fields = xdotool({"getmouselocation"}).split(' '); // x:1 y:2 ...
+    return {fields.value(0).mid(2).toInt(), fields.value(1).mid(2).toInt()};
+}
+
+void clickMouse(MouseButton button)
+{
+    xdotool({"mousedown", number(button), "mouseup", number(button)});
+}
+
+void holdMouse(MouseButton button)
+{
+    xdotool({"mousedown", number(button)});
+}
+
+void releaseMouse(MouseButton button)
+{
+    xdotool({"mouseup", number(button)});
+}
+
+QString activeWindowTitle()
+{
+    return xdotool({"getactivewindow", "getwindowname"});
+}
+
+void screenshot(const QString &name)
+{
+    const QString folder = qEnvironmentVariable("SCREENSHOTS");
+    if (folder.isEmpty())
+        return;
+    QDir().mkpath(folder);
+    QTest::qWait(500); // Painting and transitions report no end.
+    runTool("import", {"-window", "root", folder + '/' + name + ".png"});
+}
+
+} // namespace desktop
