@@ -1,0 +1,37 @@
+import QtQuick 2.15
+import QtQuick.Templates 2.15 as T
+import QtQuick.Window 2.15
+
+// A window that holds one `content` item and reports how it is shown.
+T.ApplicationWindow {
+    id: base
+
+    property Item content: null
+    readonly property alias contentHolder: holder
+
+    signal windowed()
+    signal minimized()
+    signal maximized()
+    signal hidden()
+
+    // Stands on its own, whichever window it is declared in: that one may well be hidden.
+    transientParent: null
+
+    onContentChanged: {
+        if (content) {
+            content.parent = holder
+            content.anchors.fill = holder
+        }
+    }
+
+    onVisibilityChanged: {
+        switch (base.visibility) {
+        case Window.Windowed: return windowed()
+        case Window.Minimized: return minimized()
+        case Window.Maximized: return maximized()
+        case Window.Hidden: return hidden()
+        }
+    }
+
+    Item { id: holder; anchors.fill: parent }
+}

@@ -1,0 +1,18 @@
+import Qt.labs.platform 1.1
+
+ColorDialog {
+    // Called with the chosen colour's text and true.
+    property var selectFunction: null
+
+    function choose(initialColor, callback) {
+        selectFunction = callback
+        currentColor = initialColor
+        open()
+    }
+
+    modality: Qt.NonModal
+    onAccepted: {
+        if (selectFunction)
+            selectFunction(color.toString(), true)
+    }
+}

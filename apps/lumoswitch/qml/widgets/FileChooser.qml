@@ -1,0 +1,17 @@
+import Qt.labs.platform 1.1
+
+FileDialog {
+    // Called with the chosen file's URL.
+    property var returnSignal: null
+
+    function choose(callback) {
+        returnSignal = callback
+        open()
+    }
+
+    modality: Qt.NonModal
+    onAccepted: {
+        if (returnSignal)
+            returnSignal(file)
+    }
+}

@@ -1,0 +1,96 @@
+import QtQuick 2.15
+import QtQuick.Window 2.15
+import UINative 1.0
+
+// A message or a question. Escape and the window's cross give the last of the `answers`.
+BaseWindow {
+    id: dialog
+
+    property alias text: message.text
+    property var answers: [qsTr("OK")]
+    property bool question: false
+
+    signal answered(int index)
+
+    function open() {
+        x = screen.virtualX + Math.round((screen.width - width) / 2)
+        y = screen.virtualY + Math.round((screen.height - height) / 2)
+        show()
+        raise()
+        requestActivate()
+        buttons.itemAt(0).forceActiveFocus(Qt.TabFocusReason)
+    }
+
+    // Takes the message away without an answer.
+    function dismiss() {
+        hide()
+    }
+
+    function answer(index) {
+        dismiss()
+        answered(index)
+    }
+
+    flags: Qt.Dialog | Qt.WindowTitleHint | Qt.WindowCloseButtonHint | Qt.WindowStaysOnTopHint
+    // Never application-modal: the scanning windows and the pointer aids are what the user answers with.
+    modality: transientParent ? Qt.WindowModal : Qt.NonModal
+    color: "white"
+    width: UINative.scaleX(440)
+    height: Math.ceil(Math.max(badge.height, message.implicitHeight)) + answerRow.height + 3 * page.anchors.margins
+
+    onClosing: {
+        close.accepted = false
+        answer(answers.length - 1)
+    }
+
+    Item {
+        id: page
+
+        anchors.fill: parent
+        anchors.margins: UINative.scaleX(20)
+        Keys.onEscapePressed: dialog.answer(dialog.answers.length - 1)
+
+        Rectangle {
+            id: badge
+            width: UINative.scaleY(36)
+            height: width
+            radius: width / 2
+            color: dialog.question ? interfaceConfig.focusColor : interfaceConfig.warningColor
+
+            Text {
+                anchors.centerIn: parent
+                text: dialog.question ? "?" : "!"
+                font: UINative.largeLabelFont
+                color: "white"
+            }
+        }
+
+        SettingsInformation {
+            id: message
+            x: badge.width + UINative.scaleX(16)
+            width: dialog.width - 2 * page.anchors.margins - x
+            height: Math.max(badge.height, implicitHeight)
+            textFormat: Text.PlainText
+        }
+
+        Row {
+            id: answerRow
+            anchors { right: parent.right; bottom: parent.bottom }
+            height: interfaceConfig.controlHeight
+            spacing: UINative.scaleX(8)
+
+            Repeater {
+                id: buttons
+                model: dialog.answers
+
+                Button {
+                    diWidth: 100
+                    text: modelData
+                    onClicked: dialog.answer(index)
+                    Keys.onReturnPressed: clicked()
+                    Keys.onEnterPressed: clicked()
+                }
+            }
+        }
+    }
+}

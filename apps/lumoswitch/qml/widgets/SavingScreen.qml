@@ -1,0 +1,3 @@
+NoticeScreen {
+    headline: qsTr("Saving vocabulary")
+}
