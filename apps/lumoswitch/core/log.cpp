@@ -47,9 +47,9 @@ QByteArray logFunctionName(const char *signature)
 {
     QByteArray name;
     int templateDepth = 0;
-    for (const char c : QByteArray(signature)
-                            .replace("{anonymous}::", "")
-                            .replace("(anonymous namespace)::", "")) {
+    const QByteArray named =
+        QByteArray(signature).replace("{anonymous}::", "").replace("(anonymous namespace)::", "");
+    for (const char c : named) {
         if (c == '<')
             ++templateDepth;
         else if (c == '>')

@@ -9,12 +9,14 @@ class Sapi5 : public Sapi5Signals
     Q_PROPERTY(QString text READ text WRITE setText NOTIFY notifyText)
     Q_PROPERTY(bool immediate READ isImmediate WRITE setImmediate NOTIFY notifyImmediate)
     Q_PROPERTY(int rate READ getRate WRITE setRate NOTIFY notifyRate)
-    Q_PROPERTY(float programVolume READ getProgramVolume WRITE setProgramVolume NOTIFY notifyProgramVolume)
+    Q_PROPERTY(
+        float programVolume READ getProgramVolume WRITE setProgramVolume NOTIFY notifyProgramVolume)
     Q_PROPERTY(float userVolume READ getUserVolume WRITE setUserVolume NOTIFY notifyUserVolume)
     Q_PROPERTY(QString programVoiceName READ programVoiceName)
     Q_PROPERTY(QString userVoiceName READ userVoiceName)
     Q_PROPERTY(bool speaking READ isSpeaking WRITE setSpeaking NOTIFY notifySpeaking)
-    Q_PROPERTY(bool muteProgramVoice READ isProgramVoiceMuted WRITE setProgramVoiceMuted NOTIFY notifyMuteProgramVoice)
+    Q_PROPERTY(bool muteProgramVoice READ isProgramVoiceMuted WRITE setProgramVoiceMuted NOTIFY
+                   notifyMuteProgramVoice)
 
 public:
     enum Interests {

@@ -55,7 +55,8 @@ void signalTheService(const QString &signal)
     QFile file(qEnvironmentVariable("XDG_RUNTIME_DIR")
                + "/speech-dispatcher/pid/speech-dispatcher.pid");
     QVERIFY(file.open(QIODevice::ReadOnly));
-    QCOMPARE(QProcess::execute("sh", {"-c", "kill -" + signal + ' ' + file.readAll().trimmed()}), 0);
+    QCOMPARE(QProcess::execute("sh", {"-c", "kill -" + signal + ' ' + file.readAll().trimmed()}),
+             0);
 }
 
 } // namespace
@@ -99,7 +100,8 @@ private slots:
     {
         Rig rig;
         const QStringList names = rig.sapi.getNameList();
-        QVERIFY2(names.size() > 20 && names.size() < 500, qPrintable(QString::number(names.size())));
+        QVERIFY2(names.size() > 20 && names.size() < 500,
+                 qPrintable(QString::number(names.size())));
         QVERIFY2(names.first().startsWith("English"), qPrintable(names.first()));
 
         rig.sapi.setUserVoice(names.indexOf("Finnish"));
