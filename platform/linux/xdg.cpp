@@ -1,6 +1,6 @@
 #include "platform/linux/xdg.h"
 
-#include "platform/linux/system_error.h"
+#include "platform/linux/error.h"
 
 #include <sys/stat.h>
 #include <unistd.h>

@@ -1,0 +1,129 @@
+#include "core/app/application.h"
+
+#include "core/app/commandline.h"
+#include "core/app/instance.h"
+#include "core/app/types.h"
+#include "core/configuration.h"
+#include "core/edition.h"
+#include "core/engine.h"
+#include "core/exception.h"
+#include "core/externalcommandlistener.h"
+#include "core/log.h"
+#include "core/secondopenlistener.h"
+
+#include <QIcon>
+#include <QLibraryInfo>
+#include <QMessageBox>
+#include <QThread>
+
+namespace {
+
+constexpr int notFirstInstance = -1;
+
+void showCritical(const QString &text)
+{
+    QMessageBox::critical(nullptr, QApplication::applicationName(), text);
+}
+
+} // namespace
+
+Application::Application(int &argc, char **argv)
+    : QApplication(argc, argv)
+{
+    connect(this, &QCoreApplication::aboutToQuit, this, &Application::checkoutLogFile);
+    applyEdition(Edition::current().isParvel);
+    setApplicationVersion(PROGRAM_VERSION);
+    setQuitOnLastWindowClosed(false);
+
+    // Only the user's own choice overrides the system's language.
+    const QVariantMap localeSettings = Configuration("locale").persistent().toMap();
+    if (localeSettings.contains("current")) {
+        const QLocale locale(localeSettings["current"].toString());
+        LOG_DEBUG("Setting locale '%ls'", qUtf16Printable(locale.name()));
+        QLocale::setDefault(locale);
+    }
+    installTranslators();
+
+    readCommandLine();
+    registerTypes();
+    setApplicationEngine(&m_engine);
+}
+
+int Application::start(Instance &instance)
+{
+    switch (instance.claim()) {
+    case Instance::Role::First:
+        launchMain();
+        return exec();
+    case Instance::Role::Later:
+        if (!m_commandForwarded)
+            wakeFirstInstance();
+        break;
+    case Instance::Role::Unknown:
+        showCritical(tr("Could not create mutex."));
+        break;
+    }
+    return notFirstInstance;
+}
+
+void Application::applyEdition(bool parvel)
+{
+    const Edition &edition = Edition::of(parvel);
+    setApplicationName(edition.programName);
+    setWindowIcon(QIcon(edition.icon));
+    setOrganizationName(edition.organisation);
+    setOrganizationDomain(edition.domain);
+}
+
+void Application::launchMain()
+{
+    LOG_DEBUG("thread: %i", int(reinterpret_cast<quintptr>(QThread::currentThreadId())));
+    m_engine.load(QUrl("qrc:///qml/Main.qml"));
+
+    // Without its documents the program would run on unseen and keep every later start out.
+    if (m_engine.rootObjects().isEmpty())
+        throw Exception("Application::launchMain: the user interface could not be loaded");
+}
+
+void Application::checkoutLogFile()
+{
+    try {
+        Instance::recordOrderlyEnd();
+    } catch (const std::exception &) {
+        LOG_ERROR("Exception");
+    }
+}
+
+void Application::installTranslators()
+{
+    const QString language = QLocale().name().left(2);
+    const auto install = [&](QTranslator &translator, const char *prefix, const QString &folder) {
+        if (translator.load(prefix + language, folder))
+            installTranslator(&translator);
+    };
+
+    const QString qtFolder = QLibraryInfo::location(QLibraryInfo::TranslationsPath);
+    install(m_qtTranslator, "qt_", qtFolder);
+    install(m_controlsTranslator, "qtquickcontrols_", qtFolder);
+    install(m_programTranslator, "lumoswitch_", ":/translations");
+}
+
+void Application::readCommandLine()
+{
+    CommandLine commandLine;
+    commandLine.process(arguments());
+    m_startup.setArgs(QVariantMap{{"minimized", commandLine.minimized()}});
+
+    if (const auto command = commandLine.buttonCommand()) {
+        ExternalCommandListener listener;
+        m_commandForwarded = listener.initialiseMemory();
+        if (m_commandForwarded)
+            listener.writeToMemory(command->identifier, command->actuator, command->target);
+    }
+}
+
+void Application::wakeFirstInstance()
+{
+    if (SecondOpenListener::requestFullScreen() == SecondOpenListener::Answer::Refused)
+        showCritical(tr("Application is already running."));
+}

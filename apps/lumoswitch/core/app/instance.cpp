@@ -1,0 +1,72 @@
+#include "core/app/instance.h"
+
+#include "core/externalcommandlistener.h"
+#include "core/log.h"
+#include "core/system.h"
+
+#include <QDateTime>
+#include <QDir>
+
+namespace {
+
+const char mutexName[] = "ef66c645-85e1-4ffc-ab36-736b99918fae";
+const char closedKey[] = "closedSuccesfully";
+
+void recordClosed(bool closed)
+{
+    ApplicationSettings settings;
+    settings.setValue(closedKey, closed);
+    settings.sync();
+}
+
+void keepLogOfLastRun(const QDir &folder)
+{
+    folder.mkdir("Logs");
+    QFile::copy(folder.filePath("log.txt"),
+                folder.filePath(
+                    QStringLiteral("Logs/crashLog%1.txt").arg(QDateTime::currentSecsSinceEpoch())));
+}
+
+void openLog()
+{
+    const QString folder = System::getDirectory();
+    if (folder.isEmpty())
+        return;
+
+    if (!ApplicationSettings().value(closedKey, false).toBool())
+        keepLogOfLastRun(folder);
+    __log_set_file(folder + "/log.txt", false);
+    qInstallMessageHandler(logMessageHandler);
+}
+
+} // namespace
+
+Instance::~Instance()
+{
+    __log_set_file();
+}
+
+Instance::Role Instance::claim()
+{
+    if (m_lock)
+        return Role::First;
+
+    auto lock = platform::tryLockInstance(mutexName);
+    if (!lock) {
+        LOG_ERROR("(%i) %s", lock.error().code, lock.error().text.c_str());
+        return Role::Unknown;
+    }
+    m_lock = std::move(*lock);
+    if (!m_lock)
+        return Role::Later;
+
+    openLog();
+    recordClosed(false);
+    ExternalCommandListener::discardStaleCommands();
+    return Role::First;
+}
+
+void Instance::recordOrderlyEnd()
+{
+    recordClosed(true);
+}

@@ -1,0 +1,162 @@
+#include "core/systemtasks.h"
+
+#include "core/backups.h"
+#include "core/edition.h"
+#include "core/files.h"
+#include "core/log.h"
+#include "core/system.h"
+#include "platform/appearance.h"
+#include "platform/power.h"
+#include "platform/shell.h"
+#include "platform/windows_key_lock.h"
+
+#include <QDir>
+#include <QFile>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+/// Previews cannot be switched off, only put off for longer than anybody hovers.
+constexpr std::chrono::milliseconds previewsOff = 100s;
+
+} // namespace
+
+SystemTasks::SystemTasks(QObject *parent)
+    : QObject(parent)
+    , m_disableTaskbarPreview(platform::taskbarPreviewDelay().valueOr(0ms) == previewsOff)
+{
+    LOG_DEBUG("");
+}
+
+SystemTasks::~SystemTasks()
+{
+    LOG_DEBUG("");
+}
+
+void SystemTasks::setTransparensyEnabled(bool enabled)
+{
+    if (std::exchange(m_transparensyEnabled, enabled) != enabled)
+        emit notifyTransparensyEnabled();
+}
+
+bool SystemTasks::taskbarPreviewSupported() const
+{
+    return bool(platform::taskbarPreviewDelay());
+}
+
+bool SystemTasks::highContrastSupported() const
+{
+    return bool(platform::isHighContrastOn());
+}
+
+void SystemTasks::shutMachineDown()
+{
+    if (const auto result = platform::powerOff(); !result)
+        LOG_ERROR("(%i) %s", result.error().code, result.error().text.c_str());
+}
+
+void SystemTasks::toggleWinkeyLock()
+{
+    // Kept apart from the lock itself, so that after a failure the next toggle still means "off".
+    static bool wanted = false;
+    static std::unique_ptr<platform::WindowsKeyLock> lock;
+
+    wanted = !wanted;
+    if (!wanted)
+        lock.reset();
+    else if (auto made = platform::lockWindowsKeys())
+        lock = std::move(*made);
+    else
+        LOG_ERROR("(%i) %s", made.error().code, made.error().text.c_str());
+}
+
+void SystemTasks::canUseTransparensy()
+{
+    if (!m_recheck)
+        return;
+    if (platform::isAlwaysComposited()) {
+        m_recheck = false;
+        setTransparensyEnabled(true);
+        return;
+    }
+
+    const auto composited = platform::isComposited();
+    if (!composited)
+        LOG_DEBUG("ERROR: could not determine if Aero was on");
+    setTransparensyEnabled(composited.valueOr(false));
+}
+
+void SystemTasks::openAppData()
+{
+    const QString folder = System::getDirectory();
+    if (folder.isEmpty())
+        LOG_DEBUG("Error: could not get appdata folder.");
+    else if (const auto result = platform::shellExplore(toPath(folder)); !result)
+        LOG_ERROR("ShellExecute: %i", result.error().code);
+}
+
+bool SystemTasks::fileExists(const QString &target) const
+{
+    return !target.isEmpty() && QFile(target).open(QIODevice::ReadWrite | QIODevice::ExistingOnly);
+}
+
+QString SystemTasks::makeBackup(bool automatic)
+{
+    return Backups::make(automatic ? Backups::Kind::Automatic : Backups::Kind::Manual);
+}
+
+bool SystemTasks::loadBackup(const QString &backupName)
+{
+    return Backups::restore(backupName);
+}
+
+QString SystemTasks::getBackupLocation() const
+{
+    const QString folder = Backups::folder();
+    if (folder.isEmpty())
+        LOG_DEBUG("Error: could not get appdata folder.");
+    return QFileInfo(folder).isDir() ? folder : QString();
+}
+
+void SystemTasks::toggleHighContrast()
+{
+    if (const auto result = platform::setHighContrast(!inHCM()); !result)
+        LOG_ERROR("(%i) %s", result.error().code, result.error().text.c_str());
+}
+
+bool SystemTasks::inHCM() const
+{
+    return platform::isHighContrastOn().valueOr(false);
+}
+
+bool SystemTasks::isParvelVersion() const
+{
+    return Edition::current().isParvel;
+}
+
+QString SystemTasks::getProgramName() const
+{
+    return Edition::current().programName;
+}
+
+QString SystemTasks::getProgramIcon() const
+{
+    return Edition::current().icon;
+}
+
+void SystemTasks::setDisableTaskbarPreview(bool b)
+{
+    if (const auto result = platform::setTaskbarPreviewDelay(b ? previewsOff : 0ms); !result)
+        LOG_ERROR("(%i) %s", result.error().code, result.error().text.c_str());
+}
+
+QString SystemTasks::urlToPath(const QUrl &url) const
+{
+    return QDir::toNativeSeparators(url.toLocalFile());
+}
+
+QUrl SystemTasks::pathToUrl(const QString &path) const
+{
+    return QUrl::fromLocalFile(path);
+}

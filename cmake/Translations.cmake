@@ -1,0 +1,28 @@
+# Brings every program's translations/*.ts up to date with the texts in its sources.
+add_custom_target(update_translations)
+
+# lumo_translations(<variable> <program>)
+#
+# Compiles translations/<program>_<language>.ts of the current source directory into resources
+# under ":/translations", and stores the source file that holds them in <variable>.
+function(lumo_translations variable program)
+    set(catalogues "")
+    set(entries "")
+    foreach(language de en fi fr sv)
+        list(APPEND catalogues ${CMAKE_CURRENT_SOURCE_DIR}/translations/${program}_${language}.ts)
+        string(APPEND entries "<file>${program}_${language}.qm</file>\n")
+    endforeach()
+    qt5_add_translation(compiled ${catalogues} OPTIONS -silent)
+
+    set(qrc ${CMAKE_CURRENT_BINARY_DIR}/${program}_translations.qrc)
+    file(CONFIGURE OUTPUT ${qrc} @ONLY
+        CONTENT "<RCC><qresource prefix=\"/translations\">\n@entries@</qresource></RCC>\n")
+    qt5_add_resources(source ${qrc})
+    set(${variable} ${source} PARENT_SCOPE)
+
+    add_custom_target(update_${program}_translations
+        COMMAND Qt5::lupdate -locations none -no-obsolete -extensions cpp,h,js,qml
+            -I ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR} -ts ${catalogues}
+        VERBATIM)
+    add_dependencies(update_translations update_${program}_translations)
+endfunction()
