@@ -1,0 +1,63 @@
+import QtQuick 2.15
+import QtQuick.Layouts 1.15
+import QtQuick.Templates 2.15 as T
+import UINative 1.0
+import "../widgets" as Widgets
+
+// The content of the settings window.
+Item {
+    id: mainPanel
+
+    readonly property alias themeBox: themeBox
+
+    function save(config) {
+        config.handsfree.mouseActions = main.saveDwellClickActions(dwellClickListModel)
+        config.handsfree.unusedMouseActions = main.saveDwellClickActions(unusedClickActions)
+        return config
+    }
+
+    function setToCustomTheme() {
+        themeBox.setToCustomTheme()
+    }
+
+    ThemeBox { id: themeBox }
+
+    Widgets.ScrollArea {
+        id: scrollArea
+
+        anchors.fill: parent
+        scrollBar.policy: T.ScrollBar.AlwaysOn
+        // Nothing may have to stay hidden under the button.
+        bottomMargin: saveChangesButton.visible ? saveChangesButton.height + sections.spacing : 0
+
+        ColumnLayout {
+            id: sections
+
+            width: scrollArea.availableWidth
+            spacing: UINative.scaleY(7)
+
+            LogoStrip { Layout.fillWidth: true }
+
+            SettingsSection {
+                id: settingsView
+                title: qsTr("Settings")
+                image: "qrc:/gfx/iconmonstr-control-panel-5.svg"
+                collapsed: true
+
+                SettingsPages { Layout.fillWidth: true }
+            }
+        }
+    }
+
+    Widgets.Button {
+        id: saveChangesButton
+
+        anchors.bottom: parent.bottom
+        x: scrollArea.availableWidth - width - UINative.scaleX(2)
+        visible: main.config.changed && !interfaceConfig.parvelEdition
+        text: qsTr("Save changes")
+        buttonColor: interfaceConfig.warningColor
+        textColor: "white"
+        onClicked: window.saveOrComplain()
+    }
+}

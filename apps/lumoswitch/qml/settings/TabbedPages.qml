@@ -1,0 +1,56 @@
+import QtQuick 2.15
+import UINative 1.0
+import "../widgets" as Widgets
+
+// A tab for each LazyPage among its children, above the page of the chosen one.
+Item {
+    id: view
+
+    default property alias pages: settingsPanelStack.data
+
+    implicitHeight: frame.y + frame.height
+
+    Widgets.TabBar {
+        id: settingsTabBar
+
+        readonly property real naturalWidth: Array.from(contentChildren).reduce((sum, tab) => sum + tab.implicitWidth, 0)
+
+        // The tabs share the bar in proportion to their texts, ending on whole pixels.
+        function edgeOf(tabIndex) {
+            const before = Array.from(contentChildren).slice(0, tabIndex).reduce((sum, tab) => sum + tab.implicitWidth, 0)
+            return Math.round(view.width * before / Math.max(1, naturalWidth))
+        }
+
+        width: view.width
+
+        Repeater {
+            model: settingsPanelStack.children.length
+
+            Widgets.SwitchPanelTabButton {
+                readonly property string title: settingsPanelStack.children[index].title
+
+                width: settingsTabBar.edgeOf(index + 1) - settingsTabBar.edgeOf(index)
+                verticalPadding: 0
+                implicitHeight: interfaceConfig.controlHeight
+                text: interfaceConfig.parvelEdition ? title.toUpperCase() : title
+                tooltipText: width < implicitWidth ? title : ""
+                Accessible.name: title
+            }
+        }
+    }
+
+    Widgets.TabPanelContainer {
+        id: frame
+
+        y: settingsTabBar.height
+        width: view.width
+        padding: UINative.scaleX(16)
+
+        Widgets.ButtonPanelStack {
+            id: settingsPanelStack
+            width: frame.availableWidth
+            controllingBar: settingsTabBar
+            indexChangeSaves: false
+        }
+    }
+}

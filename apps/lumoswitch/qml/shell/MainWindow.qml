@@ -1,0 +1,149 @@
+import QtQuick 2.15
+import UINative 1.0
+import "../widgets" as Widgets
+
+// The settings window. Closing it ends the program: save question, vocabulary, backup, exit.
+Widgets.ContentWindow {
+    id: mainWindow
+
+    // What has to be written before the end: anything with saveNgram() that answers with allActionsDone().
+    property QtObject vocabulary: null
+    // Set once the program is on its way out.
+    property bool sendSaveCommand: false
+    property bool minimizing: false
+    readonly property alias savePendingDialog: savePendingDialog
+
+    // The program will end: stop taking presses.
+    signal shutdownStarted()
+    // The last moment before the event loop ends.
+    signal aboutToExit()
+
+    function popup() {
+        if (sendSaveCommand)
+            return
+        // Showing it anew also brings it in front of a program that would not give up the focus.
+        if (visible && !savePendingDialog.visible)
+            minimize()
+        show()
+        raise()
+        requestActivate()
+        if (savePendingDialog.visible)
+            savePendingDialog.open()
+    }
+
+    function minimize() {
+        minimizing = true
+        close()
+        minimizing = false
+    }
+
+    // Makes the automatic backup and saves. Returns whether the settings reached the disk.
+    function saveSettings() {
+        systemTasksModule.makeBackup(true)
+        config.saveLumoswitch()
+        return !config.changed
+    }
+
+    function saveOrComplain() {
+        const saved = saveSettings()
+        if (!saved)
+            saveError.open()
+        return saved
+    }
+
+    // Ends the program as the window's cross does, whether or not the window is shown.
+    function quit() {
+        if (sendSaveCommand)
+            return
+        if (config.changed && main.loadBackup === "") {
+            if (!systemTasksModule.isParvelVersion())
+                return savePendingDialog.open()
+            saveSettings()
+        }
+        beginShutdown()
+    }
+
+    function beginShutdown() {
+        sendSaveCommand = true
+        shutdownStarted()
+        savePendingDialog.dismiss()
+        hide()
+        sharedMemoryListener.stop()
+        fullScreenOpenListener.checkMemory(false)
+        if (!vocabulary)
+            return finishShutdown()
+
+        console.log("Ngram has not been saved. Trying to do it")
+        saveSplash.popup()
+        closeAfterSave.target = vocabulary
+        console.log("starting to save ngram")
+        vocabulary.saveNgram()
+    }
+
+    function finishShutdown() {
+        closeAfterSave.target = null
+        if (main.loadBackup !== "")
+            console.log("backupLoadSuccesfull: " + systemTasksModule.loadBackup(main.loadBackup))
+        aboutToExit()
+        Qt.exit(0)
+    }
+
+    // A size that merely comes back rounded to whole pixels is not the user's change.
+    function rememberSize() {
+        if (!visible)
+            return
+        if (width !== UINative.scaleX(config.root.width))
+            config.set("width", UINative.unscaleX(width))
+        if (height !== UINative.scaleY(config.root.height))
+            config.set("height", UINative.unscaleY(height))
+    }
+
+    title: systemTasksModule.getProgramName()
+    onWidthChanged: Qt.callLater(rememberSize)
+    onHeightChanged: Qt.callLater(rememberSize)
+
+    // Left minimised, it would keep the scanning windows from coming to the front.
+    onMinimized: {
+        showNormal()
+        minimize()
+    }
+
+    onClosing: {
+        close.accepted = minimizing
+        if (!minimizing)
+            quit()
+    }
+
+    Component.onCompleted: {
+        width = Math.max(minimumWidth, Math.min(screen.width, UINative.scaleX(config.root.width)))
+        height = Math.max(minimumHeight, Math.min(screen.height, UINative.scaleY(config.root.height)))
+    }
+
+    Connections {
+        id: closeAfterSave
+        target: null
+
+        function onAllActionsDone() { mainWindow.finishShutdown() }
+    }
+
+    SaveQuestion {
+        id: savePendingDialog
+
+        transientParent: mainWindow
+        onSave: {
+            if (mainWindow.saveOrComplain())
+                mainWindow.quit()
+        }
+        onDiscard: {
+            config.changed = false
+            mainWindow.quit()
+        }
+        onCancel: mainWindow.popup()
+    }
+
+    Widgets.MessageWindow {
+        id: saveError
+        title: qsTr("Error")
+        text: qsTr("The settings could not be saved. Check that there is room on the disk.")
+    }
+}
