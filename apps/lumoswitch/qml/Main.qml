@@ -22,7 +22,13 @@ Item {
         loadDwellActions(dwellClickListModel, config.root.handsfree.mouseActions)
         loadDwellActions(unusedClickActions, config.root.handsfree.unusedMouseActions)
         dwellClickListModel.loadDone = true
-        lumoswitch = Qt.createQmlObject('import "."; Switch {}', main, "controller")
+        try {
+            lumoswitch = Qt.createQmlObject('import "."; Switch {}', main, "controller")
+        } finally {
+            // Without a controller nothing would ever take the splash screen away.
+            if (!lumoswitch)
+                Qt.exit(1)
+        }
     }
 
     function startedMinimized() { return Boolean(startup.args && startup.args.minimized) }
@@ -92,6 +98,18 @@ Item {
     Shell.DwellActionList { id: unusedClickActions }
     Shell.Languages { id: languageHolder }
     Shell.VirtualDesktop { id: virtualDesktopAproximate }
+
+    LumoSwitch.Sapi5 {
+        id: sapi
+
+        immediate: true
+        onFeeding: main.log("sapi.onFeeding")
+        onStartInputStream: main.log("sapi.onStartInputStream")
+        Component.onCompleted: {
+            setInterest(LumoSwitch.Sapi5.InterestStartInputStream)
+            setInterest(LumoSwitch.Sapi5.InterestEndInputStream)
+        }
+    }
 
     LumoSwitch.ImageEnumerator { id: gfxEnumerator; path: "://gfx" }
     LumoSwitch.ImageEnumerator { id: iconEnumerator; path: "://icons" }

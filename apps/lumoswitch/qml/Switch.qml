@@ -42,6 +42,9 @@ Item {
         id: window
 
         content: Settings.SwitchPanel { id: switchPanel }
+        onAboutToExit: {
+            sapi.releaseVoices()
+        }
     }
 
     Shell.TransparencyError { id: transparensyError }

@@ -5,16 +5,14 @@ import "../widgets" as Widgets
 Widgets.MessageWindow {
     id: dialog
 
-    // Emitted for a message that came up by itself, which its user may only be able to hear.
-    signal announced(string message)
-
+    // A message that comes up by itself (`utimer`) is spoken, and goes away by itself.
     function showError(utimer) {
         text = qsTr("An Aero theme must be used for this feature to work in Windows 7")
         errorCloseTimer.stop()
         if (utimer) {
             text += qsTr("\nThis message will close in 10 seconds")
             errorCloseTimer.start()
-            announced(text)
+            sapi.text = text
         }
         open()
     }

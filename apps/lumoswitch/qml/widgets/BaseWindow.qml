@@ -1,9 +1,8 @@
 import QtQuick 2.15
-import QtQuick.Templates 2.15 as T
 import QtQuick.Window 2.15
 
 // A window that holds one `content` item and reports how it is shown.
-T.ApplicationWindow {
+Window {
     id: base
 
     property Item content: null

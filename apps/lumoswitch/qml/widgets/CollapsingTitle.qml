@@ -2,11 +2,11 @@ import QtQuick 2.15
 import QtQuick.Templates 2.15 as T
 import UINative 1.0
 
-T.Button {
+Item {
     id: control
 
     property bool collapsed: false
-    property alias title: control.text
+    property alias title: button.text
     property alias image: picture.source
     readonly property alias indicator: arrow
 
@@ -28,8 +28,15 @@ T.Button {
 
     implicitWidth: UINative.scaleX(300)
     implicitHeight: UINative.scaleY(37)
-    hoverEnabled: true
-    onClicked: change()
+
+    T.Button {
+        id: button
+        anchors.fill: parent
+        hoverEnabled: true
+        onClicked: control.change()
+
+        FocusFrame {}
+    }
 
     Row {
         anchors.verticalCenter: parent.verticalCenter
@@ -40,12 +47,12 @@ T.Button {
             id: picture
             size: UINative.scaleY(24)
             source: "qrc:/gfx/iconmonstr-arrow-28.svg"
-            scale: control.hovered ? 1.1 : 1
+            scale: button.hovered ? 1.1 : 1
         }
 
         Text {
             anchors.verticalCenter: parent.verticalCenter
-            text: control.text
+            text: button.text
             font: UINative.settingsTitleFont
             color: interfaceConfig.text
         }
@@ -67,6 +74,4 @@ T.Button {
         visible: !control.collapsed
         color: "lightgray"
     }
-
-    FocusFrame {}
 }

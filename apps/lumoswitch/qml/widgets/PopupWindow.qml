@@ -49,7 +49,9 @@ BaseWindow {
         bottomMargin: verticalInset
     }
 
-    background: Rectangle {
+    Rectangle {
+        z: -1
+        anchors.fill: parent
         radius: popupWindow.fullScreen ? 0 : 13
         color: popupWindow.backgroundColor
         border.color: "#cccccc"
