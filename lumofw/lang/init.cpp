@@ -1,0 +1,21 @@
+#include "lumofw/lang/init.h"
+
+#include "lumofw/base/module.h"
+
+namespace {
+
+const LumofwModuleDescriptor *const langModules[] = {
+    nullptr,
+};
+
+} // namespace
+
+int lumofw_lang_init(void *argument)
+{
+    return lumofw_module_list_init(langModules, argument);
+}
+
+void lumofw_lang_deinit()
+{
+    lumofw_module_list_deinit(langModules);
+}

@@ -1,0 +1,10 @@
+#include "platform/sockets.h"
+
+// Sockets need no set-up on Linux.
+
+platform::Result<> platform::startSockets()
+{
+    return {};
+}
+
+void platform::stopSockets() {}
