@@ -1,10 +1,12 @@
 #include "lumofw/lang/init.h"
 
-#include "lumofw/base/module.h"
+#include "lumofw/lang/lang_modules.h"
 
 namespace {
 
 const LumofwModuleDescriptor *const langModules[] = {
+    &lumofw::langModule,
+    &lumofw::g2pModule,
     nullptr,
 };
 
