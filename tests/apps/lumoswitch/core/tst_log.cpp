@@ -1,0 +1,99 @@
+#include "core/exception.h"
+#include "core/files.h"
+#include "core/log.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <thread>
+
+class LogTest : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir folder;
+    const QString path = folder.filePath("log.txt");
+
+    /// What is in the file, still open, once `write` has run.
+    template <typename Write>
+    QStringList logged(Write write, bool append = false)
+    {
+        __log_set_file(path, append);
+        const QtMessageHandler before = qInstallMessageHandler(logMessageHandler);
+        write();
+        qInstallMessageHandler(before);
+        return QString(readFile(path).value()).split('\n', Qt::SkipEmptyParts);
+    }
+
+private slots:
+    void cleanup() { __log_set_file(); }
+
+    void lines()
+    {
+        const QStringList lines = logged([] {
+            LOG_INFO("%i %s %ls", 7, "ä", qUtf16Printable(QString("ö")));
+            LOG_ERROR(QString("100%s \"C:\\\"\n"));
+            LOG_DEBUG("");
+            qWarning("from Qt");
+        });
+        QCOMPARE(lines, (QStringList{"\"info: LogTest::lines: 7 ä ö\"",
+                                     "\"error: LogTest::lines: 100%s \\\"C:\\\\\\\"\\n\"",
+                                     "\"debug: LogTest::lines: \"", "from Qt"}));
+    }
+
+    void functionNames_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("int main(int, char**)") << "main";
+        QTest::newRow("virtual Startup::~Startup()") << "Startup::~Startup";
+        QTest::newRow("const QMap<int, std::function<void(int)> >& A::B::get() const") << "A::B::get";
+        QTest::newRow("void {anonymous}::Box<T>::put(T) [with T = int]") << "Box::put";
+        QTest::newRow("Button *(anonymous namespace)::find(int)") << "find";
+    }
+
+    void functionNames() { QTEST(QString(logFunctionName(QTest::currentDataTag())), "name"); }
+
+    void exceptionsLogThemselvesOnce()
+    {
+        const QStringList lines = logged([] {
+            QCOMPARE(Exception("50%i ä").what(), "50%i ä");
+            const WinapiException original("Port::open: CreateFile", {5, "Access is denied."});
+            const WinapiException copy = original;
+            QCOMPARE(copy.errorCode(), 5);
+        });
+        QCOMPARE(lines, (QStringList{"\"error: Exception::Exception: 50%i ä\"",
+                                     "\"error: WinapiException::WinapiException: "
+                                     "Port::open: CreateFile: (5) Access is denied.\""}));
+    }
+
+    void fileIsTruncatedAppendedToOrGivenUp()
+    {
+        logged([] { qInfo("first"); });
+        logged([] { qInfo("second"); });
+        const auto moveToBadPath = [this] {
+            qInfo("third");
+            __log_set_file(folder.filePath("missing/log.txt"));
+            qInfo("fourth");
+        };
+        QCOMPARE(logged(moveToBadPath, true), (QStringList{"second", "third"}));
+    }
+
+    void threadsDoNotMixTheirLines()
+    {
+        QStringList lines = logged([] {
+            const auto write = [](char letter) {
+                for (int i = 0; i < 100; ++i)
+                    log("info", "f", QString(40, letter));
+            };
+            std::thread other(write, 'a');
+            write('b');
+            other.join();
+        });
+        QCOMPARE(lines.size(), 200);
+        lines.removeDuplicates();
+        QCOMPARE(lines.size(), 2);
+    }
+};
+
+QTEST_GUILESS_MAIN(LogTest)
+#include "tst_log.moc"
