@@ -116,7 +116,7 @@ private slots:
 
         QTest::newRow("empty") << QByteArray();
         QTest::newRow("zeroed") << QByteArray(64, '\0');
-        QTest::newRow("truncated") << QByteArray(R"({"pressDelay": 7, "rep)");
+        QTest::newRow("truncated") << QByteArray("{\"pressDelay\": 7, \"rep");
         QTest::newRow("empty object") << QByteArray("{}");
         QTest::newRow("list") << QByteArray("[1]");
         QTest::newRow("bottomless") << QByteArray(100000, '[');
@@ -215,16 +215,11 @@ private slots:
 
         QQmlEngine engine;
         QQmlComponent component(&engine);
-        component.setData(R"(
-            import QtQml 2.15
-            import Buttons 1.0
-            Configuration {
-                property var root: merge(enclosed, persistent)
-                Component.onCompleted: {
-                    changed = true
-                    persistent = merge({ a: [{ b: root.pressDelay }] }, { c: root.repeatDelay })
-                }
-            )" + properties + "}", {});
+        component.setData("import QtQml 2.15; import Buttons 1.0; Configuration {" + properties
+                              + "; property var root: merge(enclosed, persistent);"
+                                "Component.onCompleted: { changed = true; persistent ="
+                                "merge({ a: [{ b: root.pressDelay }] }, { c: root.repeatDelay }) }}",
+                          {});
         const std::unique_ptr<QObject> config(component.create());
         QVERIFY2(config, qPrintable(component.errorString()));
         QCOMPARE(text(json(userFile("config.json"))), R"({"a":[{"b":3}],"c":2000})");

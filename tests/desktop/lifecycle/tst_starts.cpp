@@ -1,0 +1,157 @@
+#include "core/externalcommandlistener.h"
+#include "core/secondopenlistener.h"
+#include "platform/instance_lock.h"
+#include "support/desktop/steps.h"
+
+#include <QDir>
+#include <QSettings>
+#include <QSignalSpy>
+
+using namespace desktop;
+
+namespace {
+
+constexpr int laterStartExitCode = 255;
+const char commandTaken[] = "Recived external command";
+
+QVariant closedInOrder(const Program &program)
+{
+    return QSettings(program.settingsFile(), QSettings::NativeFormat).value("closedSuccesfully");
+}
+
+QStringList crashCopies(const Program &program)
+{
+    return QDir(program.path("Logs")).entryList({"crashLog*.txt"});
+}
+
+/// Makes the test itself the running instance.
+auto becomeFirstInstance()
+{
+    return platform::tryLockInstance("ef66c645-85e1-4ffc-ab36-736b99918fae");
+}
+
+/// A plain start that is to end with a message: waits for that, and dismisses it.
+void expectMessage(const QProcessEnvironment &environment, const QString &message)
+{
+    Program start;
+    start.environment = environment;
+    start.start();
+    start.element(message);
+    screenshot("start-message");
+    start.click("OK");
+    QCOMPARE(start.waitForExit(), laterStartExitCode);
+}
+
+} // namespace
+
+class StartsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void onlyARunThatDidNotEndInOrderLeavesACrashCopy()
+    {
+        Program program;
+        program.start();
+        QCOMPARE(program.runAgain({"--button", "1"}), laterStartExitCode);
+        program.closeWindow();
+        QCOMPARE(program.waitForExit(), 0);
+        QVERIFY(closedInOrder(program).toBool());
+        QCOMPARE(program.readFile("log.txt").count("Application::launchMain"), 1);
+
+        program.start({"--minimized"});
+        program.kill();
+        QCOMPARE(crashCopies(program), QStringList());
+        const QByteArray lastLog = program.readFile("log.txt");
+
+        program.start({"--minimized"});
+        QCOMPARE(crashCopies(program).size(), 1);
+        QCOMPARE(program.readFile("Logs/" + crashCopies(program).first()), lastLog);
+    }
+
+    void helpVersionAndMistakesTouchNothing()
+    {
+        Program program;
+        program.writeFile("log.txt", "the last run");
+        QCOMPARE(program.runAgain({"--help"}), 0);
+        QCOMPARE(program.runAgain({"--version"}), 0);
+        QCOMPARE(program.runAgain({"--buton", "1"}), 1);
+
+        QCOMPARE(program.readFile("log.txt"), "the last run");
+        QCOMPARE(crashCopies(program), QStringList());
+        QCOMPARE(closedInOrder(program), QVariant());
+    }
+
+    void laterStartHandsOverItsWish()
+    {
+        const auto lock = becomeFirstInstance();
+        QVERIFY(*lock);
+        ExternalCommandListener ring;
+        QVERIFY(ring.initialiseMemory());
+        SecondOpenListener flag;
+        QSignalSpy commands(&ring, &ExternalCommandListener::executeCommand);
+        QSignalSpy fullScreen(&flag, &SecondOpenListener::openFullScreen);
+
+        Program program;
+        program.environment.insert("LC_ALL", "C");
+        QCOMPARE(program.runAgain({"-b", "-1", "-f", "2", "-t", "Sänky \"☀\""}), laterStartExitCode);
+        QCOMPARE(program.runAgain({"-b", "1", "-f", "2", "-t", QString(251, 'x')}),
+                 laterStartExitCode);
+        QVERIFY(ring.checkMemory());
+        QVERIFY(!ring.checkMemory());
+        QCOMPARE(commands.first(), (QVariantList{-1, 2, "Sänky \"☀\""}));
+        flag.checkMemory(true);
+        QCOMPARE(fullScreen.size(), 0);
+
+        QCOMPARE(program.runAgain({}), laterStartExitCode);
+        flag.checkMemory(true);
+        QCOMPARE(fullScreen.size(), 1);
+        QVERIFY(!QFile::exists(program.path("log.txt")));
+    }
+
+    void startAfterAKillWorksAndReplaysNothing()
+    {
+        Program program;
+        program.start({"--minimized"});
+        program.waitForLog("Connection to external execute memory succesfully");
+        program.kill();
+        {
+            // A command that came too late, and whose sender was killed as well.
+            ExternalCommandListener sender;
+            QVERIFY(sender.initialiseMemory() && sender.writeToMemory(1));
+            program.start({"--minimized"});
+            program.waitForLog("Connection to external execute memory succesfully");
+        }
+        program.runAgain({"--button", "2"});
+        program.waitForLog(commandTaken);
+
+        AWAIT(SecondOpenListener::requestFullScreen() == SecondOpenListener::Answer::Refused);
+        expectMessage(program.environment, "Application is already running.");
+        QCOMPARE(program.log().count(commandTaken), 1);
+    }
+
+    void startWithoutALockSaysSo()
+    {
+        QProcessEnvironment environment = Program().environment;
+        QVERIFY(QDir().mkpath(QDir::tempPath() + "/run/ef66c645-85e1-4ffc-ab36-736b99918fae.lock"));
+        environment.insert("XDG_RUNTIME_DIR", QDir::tempPath() + "/run");
+        expectMessage(environment, "Could not create mutex.");
+    }
+
+    void usersLanguageOverridesTheSystems()
+    {
+        const auto help = [](Program &program) {
+            program.environment.insert("LC_ALL", "de_DE.UTF-8");
+            program.launch({"--help"});
+            program.waitForExit();
+            return program.log();
+        };
+        Program program;
+        QVERIFY(help(program).contains("Optionen:"));
+        program.writeDocument("locale", {{"current", "en_US"}});
+        QVERIFY(help(program).contains("Options:"));
+    }
+};
+
+QTEST_GUILESS_MAIN(StartsTest)
+#include "tst_starts.moc"
