@@ -48,8 +48,16 @@ Result<> shellOpen(const fs::path &file)
     if (file.extension() == ".desktop" || target.extension() == ".desktop")
         return followShortcut(DesktopEntry(target));
     if (isProgram(target))
-        return spawnDetached({fs::absolute(file, error)});
+        return shellStart(file, {});
     return spawnDetached({"xdg-open", target});
+}
+
+Result<> shellStart(const fs::path &program, const std::vector<std::string> &arguments)
+{
+    std::error_code error;
+    std::vector<std::string> command{fs::absolute(program, error)};
+    command.insert(command.end(), arguments.begin(), arguments.end());
+    return spawnDetached(std::move(command));
 }
 
 Result<> shellExplore(const fs::path &folder)

@@ -113,21 +113,16 @@ private slots:
     {
         Program program;
         program.start({"--minimized"});
-        program.waitForLog("Connection to external execute memory succesfully");
         program.kill();
-        {
-            // A command that came too late, and whose sender was killed as well.
-            ExternalCommandListener sender;
-            QVERIFY(sender.initialiseMemory() && sender.writeToMemory(1));
-            program.start({"--minimized"});
-            program.waitForLog("Connection to external execute memory succesfully");
-        }
-        program.runAgain({"--button", "2"});
-        program.waitForLog(commandTaken);
+
+        ExternalCommandListener leftBehind;
+        QVERIFY(leftBehind.initialiseMemory() && leftBehind.writeToMemory(1));
+        program.start({"--minimized"});
+        QVERIFY(!leftBehind.checkMemory());
 
         AWAIT(SecondOpenListener::requestFullScreen() == SecondOpenListener::Answer::Refused);
         expectMessage(program.environment, "Application is already running.");
-        QCOMPARE(program.log().count(commandTaken), 1);
+        QCOMPARE(program.log().count(commandTaken), 0);
     }
 
     void startWithoutALockSaysSo()

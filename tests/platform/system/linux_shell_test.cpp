@@ -70,6 +70,9 @@ TEST_F(Shell, StartsProgramsAndFollowsShortcuts)
     ASSERT_TRUE(shellOpen(recorder("my game")));
     EXPECT_EQ(nextCall(), "[my game]");
 
+    ASSERT_TRUE(shellStart(folder / "my game", {"-p", "$a; b"}));
+    EXPECT_EQ(nextCall(), "[my game][-p][$a; b]");
+
     ASSERT_TRUE(shellOpen(file("game.desktop", R"([Desktop Entry]
 #Exec=comment
 Exec = "my game"  %U --level "a \\"b\\" \\$c" "" 100%%

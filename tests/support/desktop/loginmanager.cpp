@@ -13,6 +13,12 @@ namespace {
 const char serviceName[] = "org.freedesktop.login1";
 const char objectPath[] = "/org/freedesktop/login1";
 
+/// Not the default connection, which delivers nothing before the main event loop has run.
+QDBusConnection systemBus()
+{
+    return QDBusConnection::connectToBus(QDBusConnection::SystemBus, serviceName);
+}
+
 } // namespace
 
 class LoginManager::Service : public QDBusVirtualObject
@@ -42,15 +48,15 @@ LoginManager::LoginManager()
     m_service->thread.start();
 
     // Going on without the name could hand the test's request to the real service.
-    QDBusConnection bus = QDBusConnection::systemBus();
+    QDBusConnection bus = systemBus();
     if (!bus.registerVirtualObject(objectPath, m_service.get()) || !bus.registerService(serviceName))
         qFatal("This is not the private desktop's system bus");
 }
 
 LoginManager::~LoginManager()
 {
-    QDBusConnection::systemBus().unregisterService(serviceName);
-    QDBusConnection::systemBus().unregisterObject(objectPath);
+    systemBus().unregisterService(serviceName);
+    systemBus().unregisterObject(objectPath);
     m_service->thread.quit();
     m_service->thread.wait();
 }

@@ -46,7 +46,10 @@ Application::Application(int &argc, char **argv)
 
     readCommandLine();
     registerTypes();
-    setApplicationEngine(&m_engine);
+
+    // Not before the locale is settled: the engine installs Qt's translations for it, too.
+    m_engine = std::make_unique<QQmlApplicationEngine>();
+    setApplicationEngine(m_engine.get());
 }
 
 int Application::start(Instance &instance)
@@ -78,10 +81,10 @@ void Application::applyEdition(bool parvel)
 void Application::launchMain()
 {
     LOG_DEBUG("thread: %i", int(reinterpret_cast<quintptr>(QThread::currentThreadId())));
-    m_engine.load(QUrl("qrc:///qml/Main.qml"));
+    m_engine->load(QUrl("qrc:///qml/Main.qml"));
 
     // Without its documents the program would run on unseen and keep every later start out.
-    if (m_engine.rootObjects().isEmpty())
+    if (m_engine->rootObjects().isEmpty())
         throw Exception("Application::launchMain: the user interface could not be loaded");
 }
 

@@ -6,6 +6,8 @@
 #include <QQmlApplicationEngine>
 #include <QTranslator>
 
+#include <memory>
+
 class Instance;
 
 /// The program: its branding, language and command line, and the engine that runs its documents.
@@ -35,6 +37,7 @@ private:
     QTranslator m_qtTranslator;
     QTranslator m_controlsTranslator;
     QTranslator m_programTranslator;
-    QQmlApplicationEngine m_engine; // goes first: its documents make their last saves then
+    // Destroyed before the others: its documents make their last saves then.
+    std::unique_ptr<QQmlApplicationEngine> m_engine;
     bool m_commandForwarded = false;
 };
