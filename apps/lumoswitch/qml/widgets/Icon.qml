@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import QtQuick.Controls 2.15 // registers the module below, which has no files of its own
 import QtQuick.Controls.impl 2.15
 import UINative 1.0
 
