@@ -12,7 +12,8 @@ namespace platform {
 Result<> shellOpen(const std::filesystem::path &file);
 
 /// Starts a program without giving it the focus. Each argument arrives as it is given.
-Result<> shellStart(const std::filesystem::path &program, const std::vector<std::string> &arguments);
+Result<> shellStart(const std::filesystem::path &program,
+                    const std::vector<std::string> &arguments);
 
 /// Shows a folder in the file manager.
 Result<> shellExplore(const std::filesystem::path &folder);

@@ -46,7 +46,8 @@ void changeASetting(const Program &program)
 {
     int width = 700;
     waitFor("the change to count", [&] {
-        runTool("wmctrl", {"-F", "-r", "Sorvane Switch", "-e", QString("0,-1,-1,%1,-1").arg(++width)});
+        runTool("wmctrl",
+                {"-F", "-r", "Sorvane Switch", "-e", QString("0,-1,-1,%1,-1").arg(++width)});
         return program.shows("Save changes");
     });
 }

@@ -94,7 +94,8 @@ private slots:
 
         Program program;
         program.environment.insert("LC_ALL", "C");
-        QCOMPARE(program.runAgain({"-b", "-1", "-f", "2", "-t", "Sänky \"☀\""}), laterStartExitCode);
+        QCOMPARE(program.runAgain({"-b", "-1", "-f", "2", "-t", "Sänky \"☀\""}),
+                 laterStartExitCode);
         QCOMPARE(program.runAgain({"-b", "1", "-f", "2", "-t", QString(251, 'x')}),
                  laterStartExitCode);
         QVERIFY(ring.checkMemory());

@@ -38,8 +38,9 @@ protected:
 
     fs::path recorder(const std::string &name)
     {
-        return file(name, "#!/bin/sh\ncd \"$XDG_CONFIG_HOME\"\n"
-                          "printf '[%s]' \"${0##*/}\" \"$@\" >part && mv part call\nexec sleep 5\n");
+        return file(name,
+                    "#!/bin/sh\ncd \"$XDG_CONFIG_HOME\"\n"
+                    "printf '[%s]' \"${0##*/}\" \"$@\" >part && mv part call\nexec sleep 5\n");
     }
 
     std::string nextCall()
@@ -89,7 +90,8 @@ TEST_F(Shell, ReportsWhatCannotBeOpened)
 {
     EXPECT_EQ(shellOpen(folder / "missing").error().code, ENOENT);
     EXPECT_EQ(shellExplore(folder / "xdg-open").error().code, ENOTDIR);
-    for (const std::string line : {"Exec=uninstalled", "Exec=xdg-open \"a", "Exec=\"\\\\", "Exec=%", ""})
+    for (const std::string line :
+         {"Exec=uninstalled", "Exec=xdg-open \"a", "Exec=\"\\\\", "Exec=%", ""})
         EXPECT_FALSE(shellOpen(file("bad.desktop", "[Desktop Entry]\n" + line))) << line;
 }
 

@@ -49,7 +49,8 @@ LoginManager::LoginManager()
 
     // Going on without the name could hand the test's request to the real service.
     QDBusConnection bus = systemBus();
-    if (!bus.registerVirtualObject(objectPath, m_service.get()) || !bus.registerService(serviceName))
+    if (!bus.registerVirtualObject(objectPath, m_service.get())
+        || !bus.registerService(serviceName))
         qFatal("This is not the private desktop's system bus");
 }
 

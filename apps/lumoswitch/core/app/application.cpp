@@ -56,8 +56,7 @@ int Application::start(Instance &instance)
 {
     switch (instance.claim()) {
     case Instance::Role::First:
-        launchMain();
-        return exec();
+        return run();
     case Instance::Role::Later:
         if (!m_commandForwarded)
             wakeFirstInstance();
@@ -91,10 +90,19 @@ void Application::launchMain()
 void Application::checkoutLogFile()
 {
     try {
-        Instance::recordOrderlyEnd();
+        Instance::recordOrderlyEnd(true);
     } catch (const std::exception &) {
         LOG_ERROR("Exception");
     }
+}
+
+int Application::run()
+{
+    launchMain();
+    const int result = exec();
+    if (result != 0)
+        Instance::recordOrderlyEnd(false); // the documents gave up, and the log says why
+    return result;
 }
 
 void Application::installTranslators()

@@ -29,6 +29,7 @@ private slots:
     void checkoutLogFile();
 
 private:
+    int run();
     void installTranslators();
     void readCommandLine();
     void wakeFirstInstance();

@@ -12,13 +12,6 @@ namespace {
 const char mutexName[] = "ef66c645-85e1-4ffc-ab36-736b99918fae";
 const char closedKey[] = "closedSuccesfully";
 
-void recordClosed(bool closed)
-{
-    ApplicationSettings settings;
-    settings.setValue(closedKey, closed);
-    settings.sync();
-}
-
 void keepLogOfLastRun(const QDir &folder)
 {
     folder.mkdir("Logs");
@@ -61,12 +54,14 @@ Instance::Role Instance::claim()
         return Role::Later;
 
     openLog();
-    recordClosed(false);
+    recordOrderlyEnd(false);
     ExternalCommandListener::discardStaleCommands();
     return Role::First;
 }
 
-void Instance::recordOrderlyEnd()
+void Instance::recordOrderlyEnd(bool orderly)
 {
-    recordClosed(true);
+    ApplicationSettings settings;
+    settings.setValue(closedKey, orderly);
+    settings.sync();
 }

@@ -18,7 +18,8 @@ public:
     /// Becomes the first instance unless another process is it. Once first, always first.
     Role claim();
 
-    static void recordOrderlyEnd();
+    /// Unless this is recorded, the next start keeps a copy of the log.
+    static void recordOrderlyEnd(bool orderly);
 
 private:
     std::unique_ptr<platform::InstanceLock> m_lock;

@@ -78,9 +78,12 @@ private slots:
         QTest::addColumn<QString>("partner");
         QTest::addColumn<QByteArray>("layouts");
 
-        QTest::newRow("renamed") << "my_old_7.copy.swbk" << "LayoutsBackup_7.swbkl" << oldLayouts;
-        QTest::newRow("no underscore") << "ä 1.swbk" << "LayoutsBackup_ä 1.swbkl" << oldLayouts;
-        QTest::newRow("no partner") << "ConfigBackup_7.swbk" << "LayoutsBackup_8.swbkl" << newLayouts;
+        QTest::newRow("renamed") << "my_old_7.copy.swbk"
+                                 << "LayoutsBackup_7.swbkl" << oldLayouts;
+        QTest::newRow("no underscore") << "ä 1.swbk"
+                                       << "LayoutsBackup_ä 1.swbkl" << oldLayouts;
+        QTest::newRow("no partner") << "ConfigBackup_7.swbk"
+                                    << "LayoutsBackup_8.swbkl" << newLayouts;
     }
 
     void partnerIsFoundByTheStamp()

@@ -52,12 +52,18 @@ private slots:
         QTest::addColumn<QString>("source");
         QTest::addColumn<QString>("merged");
 
-        QTest::newRow("maps by key, lists whole")
-            << R"({"a":{"x":1,"y":2},"l":[1,2]})" << R"({"a":{"y":3},"l":[9],"n":5})"
-            << R"({"a":{"x":1,"y":3},"l":[9],"n":5})";
-        QTest::newRow("a map stays") << R"({"a":{"x":1}})" << R"({"a":7})" << R"({"a":{"x":1}})";
-        QTest::newRow("a map arrives") << R"({"a":7})" << R"({"a":{"x":1}})" << R"({"a":{"x":1}})";
-        QTest::newRow("no maps") << "[1]" << "" << "{}";
+        QTest::newRow("maps by key, lists whole") << R"({"a":{"x":1,"y":2},"l":[1,2]})"
+                                                  << R"({"a":{"y":3},"l":[9],"n":5})"
+                                                  << R"({"a":{"x":1,"y":3},"l":[9],"n":5})";
+        QTest::newRow("a map stays") << R"({"a":{"x":1}})"
+                                     << R"({"a":7})"
+                                     << R"({"a":{"x":1}})";
+        QTest::newRow("a map arrives") << R"({"a":7})"
+                                       << R"({"a":{"x":1}})"
+                                       << R"({"a":{"x":1}})";
+        QTest::newRow("no maps") << "[1]"
+                                 << ""
+                                 << "{}";
     }
 
     void merge()
@@ -71,7 +77,9 @@ private slots:
 
     void parvelEditionHasItsOwnDefaultsAndFolder()
     {
-        const auto pointer = [] { return loadConfig()->enclosed().toMap()["pointerImage"].toMap(); };
+        const auto pointer = [] {
+            return loadConfig()->enclosed().toMap()["pointerImage"].toMap();
+        };
         QCOMPARE(pointer()["color"], "lime");
 
         home->useParvelEdition();
@@ -175,16 +183,19 @@ private slots:
         QTest::newRow("scalars")
             << R"({"height":"tall","listenMouse":1,"pressDelay":null,"usedDevice":[],"width":800})"
             << R"({"width":800})";
-        QTest::newRow("containers") << R"({"stepping":3,"telldusDevices":{},"width":{}})" << "{}";
+        QTest::newRow("containers") << R"({"stepping":3,"telldusDevices":{},"width":{}})"
+                                    << "{}";
         QTest::newRow("nested") << R"({"stepping":{"delay":true,"repeats":2}})"
                                 << R"({"stepping":{"repeats":2}})";
         QTest::newRow("elements")
             << R"({"handsfree":{"mouseActions":[3,{"a":1}]},"telldusDevices":[null,{"b":2}]})"
             << R"({"handsfree":{"mouseActions":[{"a":1}]},"telldusDevices":[{"b":2}]})";
-        QTest::newRow("quoted numbers") << R"({"height":"inf","width":"800"})" << R"({"width":800})";
-        QTest::newRow("chosen theme")
-            << R"({"colors":{"currentTheme":3}})" << R"({"colors":{"currentTheme":3}})";
-        QTest::newRow("no default") << R"({"other":[null,1]})" << R"({"other":[null,1]})";
+        QTest::newRow("quoted numbers") << R"({"height":"inf","width":"800"})"
+                                        << R"({"width":800})";
+        QTest::newRow("chosen theme") << R"({"colors":{"currentTheme":3}})"
+                                      << R"({"colors":{"currentTheme":3}})";
+        QTest::newRow("no default") << R"({"other":[null,1]})"
+                                    << R"({"other":[null,1]})";
     }
 
     void valuesKeepTheTypeOfTheirDefault()
@@ -215,11 +226,12 @@ private slots:
 
         QQmlEngine engine;
         QQmlComponent component(&engine);
-        component.setData("import QtQml 2.15; import Buttons 1.0; Configuration {" + properties
-                              + "; property var root: merge(enclosed, persistent);"
-                                "Component.onCompleted: { changed = true; persistent ="
-                                "merge({ a: [{ b: root.pressDelay }] }, { c: root.repeatDelay }) }}",
-                          {});
+        component.setData(
+            "import QtQml 2.15; import Buttons 1.0; Configuration {" + properties
+                + "; property var root: merge(enclosed, persistent);"
+                  "Component.onCompleted: { changed = true; persistent ="
+                  "merge({ a: [{ b: root.pressDelay }] }, { c: root.repeatDelay }) }}",
+            {});
         const std::unique_ptr<QObject> config(component.create());
         QVERIFY2(config, qPrintable(component.errorString()));
         QCOMPARE(text(json(userFile("config.json"))), R"({"a":[{"b":3}],"c":2000})");

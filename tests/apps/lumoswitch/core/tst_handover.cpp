@@ -46,11 +46,16 @@ private slots:
         QTest::addColumn<QString>("arguments");
         QTest::addColumn<QString>("meaning");
 
-        QTest::newRow("all") << "--button 5 --function 2 --target ä" << "5 2 ä";
-        QTest::newRow("device list") << "-b -1 -f 0 -t lamp" << "-1 0 lamp";
-        QTest::newRow("target needs function") << "-b 5 -t x" << "5 255 ";
-        QTest::newRow("function needs button") << "-m -f 2" << "plain start";
-        QTest::newRow("no number") << "-b five" << "0 255 ";
+        QTest::newRow("all") << "--button 5 --function 2 --target ä"
+                             << "5 2 ä";
+        QTest::newRow("device list") << "-b -1 -f 0 -t lamp"
+                                     << "-1 0 lamp";
+        QTest::newRow("target needs function") << "-b 5 -t x"
+                                               << "5 255 ";
+        QTest::newRow("function needs button") << "-m -f 2"
+                                               << "plain start";
+        QTest::newRow("no number") << "-b five"
+                                   << "0 255 ";
         for (const char *arguments : {"-h", "--help-all", "--version", "--what", "-b"})
             QTest::newRow(arguments) << arguments << "no start";
     }

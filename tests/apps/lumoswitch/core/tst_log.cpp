@@ -46,7 +46,8 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::newRow("int main(int, char**)") << "main";
         QTest::newRow("virtual Startup::~Startup()") << "Startup::~Startup";
-        QTest::newRow("const QMap<int, std::function<void(int)> >& A::B::get() const") << "A::B::get";
+        QTest::newRow("const QMap<int, std::function<void(int)> >& A::B::get() const")
+            << "A::B::get";
         QTest::newRow("void {anonymous}::Box<T>::put(T) [with T = int]") << "Box::put";
         QTest::newRow("Button *(anonymous namespace)::find(int)") << "find";
     }
