@@ -1,5 +1,13 @@
 #include "core/app/types.h"
 
+#include "actuators/alarmactuator.h"
+#include "actuators/communicatoractuator.h"
+#include "actuators/hotkeyactuator.h"
+#include "actuators/keyactuator.h"
+#include "actuators/mouseactuator.h"
+#include "actuators/systemdefinedactuator.h"
+#include "actuators/textactuator.h"
+#include "actuators/windowsactuator.h"
 #include "communication/speech/sapi5.h"
 #include "core/configuration.h"
 #include "core/externalcommandlistener.h"
@@ -10,6 +18,9 @@
 #include "core/systemtasks.h"
 #include "core/systemtrayicon.h"
 #include "core/uinative.h"
+#include "input/buttonset.h"
+#include "input/inputlistener.h"
+#include "input/keycodes.h"
 
 #include <QQmlEngine>
 
@@ -43,6 +54,35 @@ void registerCoreTypes()
     addSingleton<UINative>("UINative", "UINative");
 }
 
+void registerInputTypes()
+{
+    add<Button>("Buttons", "ButtonModel");
+    add<ButtonEvent>("Buttons", "ButtonEvent");
+    add<ButtonSet>("Buttons", "ButtonSet");
+    add<KeyboardButton>("Buttons", "KeyboardButton");
+    add<InputListener>("Buttons", "InputListener");
+    addSingleton<KeyCodes>("Buttons", "KeyCodes");
+}
+
+void registerActuatorTypes()
+{
+    qmlRegisterAnonymousType<ActuatorItem>("Buttons", 1);
+    add<Actuator>("Buttons", "Actuator");
+    add<KeyActuator>("Buttons", "KeyActuator");
+    add<HotkeyActuator>("Buttons", "HotkeyActuator");
+    add<HotkeyActuatorItem>("Buttons", "HotkeyActuatorItem");
+    add<TextActuator>("Buttons", "TextActuator");
+    add<TextActuatorItem>("Buttons", "TextActuatorItem");
+    add<WindowsActuator>("Buttons", "WindowsActuator");
+    add<MouseActuator>("Buttons", "MouseActuator");
+    add<MouseButtonTarget>("Buttons", "MouseButtonTarget");
+    add<SystemDefinedActuator>("Buttons", "SystemDefinedActuator");
+    add<SystemDefinedStepingTarget>("Buttons", "SystemDefinedStepingTarget");
+    add<SysDefiToggleStepingTarget>("Buttons", "SysDefiToggleStepingTarget");
+    add<AlarmActuator>("Buttons", "AlarmActuator");
+    add<CommunicatorActuator>("Buttons", "CommunicatorActuator");
+}
+
 void registerCommunicationTypes()
 {
     add<Sapi5>("Buttons", "Sapi5");
@@ -53,5 +93,7 @@ void registerCommunicationTypes()
 void registerTypes()
 {
     registerCoreTypes();
+    registerInputTypes();
+    registerActuatorTypes();
     registerCommunicationTypes();
 }

@@ -1,0 +1,12 @@
+#include "actuators/desktop.h"
+
+#include <QCoreApplication>
+
+Desktop &Desktop::instance()
+{
+    static Desktop desktop = [] {
+        qAddPostRoutine([] { instance().input.releaseAll(); });
+        return Desktop();
+    }();
+    return desktop;
+}
