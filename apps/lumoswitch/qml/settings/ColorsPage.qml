@@ -20,6 +20,13 @@ Widgets.SettingsPage {
         Layout.maximumWidth: implicitWidth
         Accessible.role: Accessible.PageTab
         Accessible.selected: selected
+
+        Rectangle {
+            anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+            height: UINative.scaleY(4)
+            visible: parent.selected
+            color: interfaceConfig.enabled
+        }
     }
 
     page: "Colors settings"

@@ -13,12 +13,17 @@ Item {
     Widgets.TabBar {
         id: settingsTabBar
 
-        readonly property real naturalWidth: Array.from(contentChildren).reduce((sum, tab) => sum + tab.implicitWidth, 0)
+        readonly property real naturalWidth: naturalEdgeOf(count)
 
-        // The tabs share the bar in proportion to their texts, ending on whole pixels.
+        function naturalEdgeOf(tabIndex) {
+            return Array.from(contentChildren).slice(0, tabIndex).reduce((sum, tab) => sum + tab.implicitWidth, 0)
+        }
+
+        // Spare room is shared equally and a lack of it in proportion. Tabs end on whole pixels.
         function edgeOf(tabIndex) {
-            const before = Array.from(contentChildren).slice(0, tabIndex).reduce((sum, tab) => sum + tab.implicitWidth, 0)
-            return Math.round(view.width * before / Math.max(1, naturalWidth))
+            const spare = view.width - naturalWidth
+            const share = spare >= 0 ? tabIndex / Math.max(1, count) : naturalEdgeOf(tabIndex) / Math.max(1, naturalWidth)
+            return Math.round(naturalEdgeOf(tabIndex) + spare * share)
         }
 
         width: view.width

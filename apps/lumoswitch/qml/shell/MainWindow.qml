@@ -117,6 +117,7 @@ Widgets.ContentWindow {
     Component.onCompleted: {
         width = Math.max(minimumWidth, Math.min(screen.width, UINative.scaleX(config.root.width)))
         height = Math.max(minimumHeight, Math.min(screen.height, UINative.scaleY(config.root.height)))
+        centerOnScreen()
     }
 
     Connections {

@@ -13,6 +13,11 @@ Window {
     signal maximized()
     signal hidden()
 
+    function centerOnScreen() {
+        x = screen.virtualX + Math.round((screen.width - width) / 2)
+        y = screen.virtualY + Math.round((screen.height - height) / 2)
+    }
+
     // Stands on its own, whichever window it is declared in: that one may well be hidden.
     transientParent: null
 

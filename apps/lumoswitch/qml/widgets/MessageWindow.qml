@@ -13,8 +13,7 @@ BaseWindow {
     signal answered(int index)
 
     function open() {
-        x = screen.virtualX + Math.round((screen.width - width) / 2)
-        y = screen.virtualY + Math.round((screen.height - height) / 2)
+        centerOnScreen()
         show()
         raise()
         requestActivate()

@@ -22,11 +22,6 @@ BaseWindow {
         raise()
     }
 
-    function centerOnScreen() {
-        x = screen.virtualX + Math.round((screen.width - width) / 2)
-        y = screen.virtualY + Math.round((screen.height - height) / 2)
-    }
-
     // Window managers do not resize a window of this type for full screen, so it takes the geometry itself.
     function coverScreen() {
         setGeometry(screen.virtualX, screen.virtualY, screen.width, screen.height)
