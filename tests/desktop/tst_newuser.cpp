@@ -1,0 +1,143 @@
+#include "support/desktop/steps.h"
+
+#include <QDir>
+
+using namespace desktop;
+
+namespace {
+
+void openPage(const Program &program, const QString &page)
+{
+    if (!program.shows(page, "page tab"))
+        program.click("Settings", "push button");
+    program.click(page, "page tab");
+}
+
+/// Edits count from a second after the start, which nothing on the screen shows.
+void makeAChange(const Program &program)
+{
+    openPage(program, "Program settings");
+    const Element box = program.element("Launch on Windows startup");
+    waitFor("the change to count", [&] {
+        box.activate();
+        return program.shows("Save changes");
+    });
+}
+
+void typeIntoDialog(const QString &title, const QString &shortcut, const QString &text)
+{
+    waitFor(title, [&] { return activeWindowTitle().startsWith(title); });
+    tapKey(shortcut);
+    tapKey("ctrl+a");
+    typeText(text);
+    tapKey("Return");
+}
+
+} // namespace
+
+class NewUser : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void colourAndLanguageOutlastARestart()
+    {
+        Program program;
+        program.start();
+        program.element("Settings", "push button");
+        screenshot("first-start");
+        makeAChange(program);
+        screenshot("program-settings");
+
+        openPage(program, "Colors");
+        program.click("Window color", "push button");
+        typeIntoDialog("Select Color", "alt+h", "#ffee00");
+        AWAIT_EQUAL(program.element("Theme", "combo box").text(), "Custom");
+        screenshot("colors");
+
+        openPage(program, "Program settings");
+        program.click("Swedish");
+        program.click("No");
+        program.closeWindow();
+        program.element("Discard");
+        screenshot("save-question");
+        program.click("Save");
+        QCOMPARE(program.waitForExit(), 0);
+
+        const QJsonValue colors = program.document("config").value("colors");
+        QCOMPARE(colors["customTheme"]["bGColor"].toString(), "#ffee00");
+        QCOMPARE(program.document("locale").value("defaultLayout").toInt(), 7);
+        program.start();
+        program.waitForLog("Setting locale 'sv_SE'");
+    }
+
+    void aLanguageChoiceCanBeTakenBack()
+    {
+        Program program;
+        program.start();
+        openPage(program, "Program settings");
+        program.click("German");
+        program.click("No");
+        program.click("English");
+        AWAIT(program.element("English").is(Element::State::Checked));
+        program.closeWindow();
+        QCOMPARE(program.waitForExit(), 0);
+        QCOMPARE(program.document("locale").value("current").toString(), "en_US");
+    }
+
+    void aBackupIsMadeAndRestored()
+    {
+        Program program;
+        program.writeDocument("config", {{"colors", QJsonObject{{"currentTheme", 2}}}});
+        program.start();
+        openPage(program, "Program settings");
+        program.click("Make backup");
+        QDir backups(program.path("backups"));
+        AWAIT_EQUAL(backups.entryList({"*.swbk"}).size(), 1);
+
+        const QString renamed = "åter ställ 100%_1.swbk";
+        QVERIFY(backups.rename(backups.entryList({"*.swbk"}).first(), renamed));
+        program.writeDocument("config", {{"colors", QJsonObject{{"currentTheme", 1}}}});
+        makeAChange(program);
+        program.click("Load backup");
+        program.click("Accept");
+        typeIntoDialog("Open", "alt+n", renamed);
+        QCOMPARE(program.waitForExit(), 0);
+
+        program.start();
+        openPage(program, "Colors");
+        AWAIT_EQUAL(program.element("Theme", "combo box").text(), "Console");
+    }
+
+    void aFailedSaveIsReportedAndEndsNothing()
+    {
+        Program program;
+        program.start();
+        makeAChange(program);
+        QVERIFY(QDir().mkpath(program.path("config.json/in the way")));
+        program.closeWindow();
+        program.click("Save");
+        program.click("OK");
+
+        program.closeWindow();
+        program.click("Discard");
+        QCOMPARE(program.waitForExit(), 0);
+    }
+
+    void theParvelEditionSavesWithoutAsking()
+    {
+        Program program(Program::Edition::Parvel);
+        program.start();
+        openPage(program, "Program settings");
+        program.click("Launch full screen");
+        AWAIT(program.element("Launch full screen").is(Element::State::Checked));
+        screenshot("parvel");
+        QVERIFY(!program.shows("Save changes"));
+        program.closeWindow();
+        QCOMPARE(program.waitForExit(), 0);
+        QVERIFY(program.document("config").value("startup")["launchFullScreen"].toBool());
+    }
+};
+
+QTEST_GUILESS_MAIN(NewUser)
+#include "tst_newuser.moc"

@@ -1,0 +1,14 @@
+.pragma library
+.import QtQuick 2.15 as Quick
+
+// The visible items below `root` that match, in document order.
+function findAll(root, matches) {
+    return Array.from(root.children).filter(child => child.visible).reduce(
+        (found, child) => found.concat(matches(child) ? [child] : [], findAll(child, matches)), [])
+}
+
+// The first visible control below `root` that has this text or accessible name, or null.
+function find(root, name) {
+    return findAll(root, item => item.hoverEnabled !== undefined
+                                 && (item.text === name || item.Quick.Accessible.name === name))[0] ?? null
+}
