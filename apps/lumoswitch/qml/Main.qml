@@ -29,6 +29,7 @@ Item {
             if (!lumoswitch)
                 Qt.exit(1)
         }
+        saveStartDelay.start()
     }
 
     function startedMinimized() { return Boolean(startup.args && startup.args.minimized) }
@@ -75,12 +76,18 @@ Item {
         Component.onCompleted: {
             startup.load(root.startup)
             main.log("Config created with root: " + root)
-            saveStartDelay.start()
         }
     }
 
     // What changes while the settings are being loaded is not the user's change.
-    Timer { id: saveStartDelay; interval: 1000; onTriggered: config.acceptSave = true }
+    Timer {
+        id: saveStartDelay
+        interval: 1000
+        onTriggered: {
+            config.acceptSave = true
+            main.log("Accepting changes")
+        }
+    }
 
     Shell.SettingsDocument {
         id: localeConfig

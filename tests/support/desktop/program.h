@@ -50,6 +50,8 @@ public:
     /// What the latest start has written to the debugger output, which holds every log line.
     QString log() const;
     void waitForLog(const QString &text) const;
+    /// An edit made in the first second after the start is not marked as a change.
+    void waitUntilEditable() const { waitForLog("Main: Accepting changes"); }
 
     Element root() const;
     bool shows(const QString &name, const QString &role = {}) const;

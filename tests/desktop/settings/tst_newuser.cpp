@@ -8,20 +8,17 @@ namespace {
 
 void openPage(const Program &program, const QString &page)
 {
+    program.waitUntilEditable();
     if (!program.shows(page, "page tab"))
         program.click("Settings", "push button");
     program.click(page, "page tab");
 }
 
-/// Edits count from a second after the start, which nothing on the screen shows.
 void makeAChange(const Program &program)
 {
     openPage(program, "Program settings");
-    const Element box = program.element("Launch on Windows startup");
-    waitFor("the change to count", [&] {
-        box.activate();
-        return program.shows("Save changes");
-    });
+    program.click("Launch on Windows startup");
+    program.element("Save changes");
 }
 
 void typeIntoDialog(const QString &title, const QString &shortcut, const QString &text)
