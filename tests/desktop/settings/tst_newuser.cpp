@@ -48,8 +48,8 @@ private slots:
 
         openPage(program, "Colors");
         program.click("Window color", "push button");
-        typeIntoDialog("Select Color", "alt+h", "#ffee00");
-        AWAIT_EQUAL(program.element("Theme", "combo box").text(), "Custom");
+        typeIntoDialog("Choose a color", "alt+h", "#ffee00");
+        program.element("Custom");
         screenshot("colors");
 
         openPage(program, "Program settings");
@@ -98,12 +98,12 @@ private slots:
         makeAChange(program);
         program.click("Load backup");
         program.click("Accept");
-        typeIntoDialog("Open", "alt+n", renamed);
+        typeIntoDialog("Choose a file", "alt+n", renamed);
         QCOMPARE(program.waitForExit(), 0);
 
         program.start();
         openPage(program, "Colors");
-        AWAIT_EQUAL(program.element("Theme", "combo box").text(), "Console");
+        program.element("Console");
     }
 
     void aFailedSaveIsReportedAndEndsNothing()

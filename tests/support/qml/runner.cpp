@@ -12,6 +12,7 @@
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QQuickView>
 #include <QTest>
 #include <QtQuickTest/quicktest.h>
 
@@ -27,6 +28,16 @@ void seedProductFolder()
         const QString file = files.next();
         desktop::putFile(System::pathInDirectory(seeds.relativeFilePath(file)),
                          desktop::contentOf(file));
+    }
+}
+
+/// As in the program, the documents end before their engine does; the test's own items use them
+/// to the last.
+void deleteAfterTheTest(QObject *main)
+{
+    for (QWindow *window : QGuiApplication::allWindows()) {
+        if (const auto *view = qobject_cast<QQuickView *>(window))
+            QObject::connect(view, &QObject::destroyed, main, [main] { delete main; });
     }
 }
 
@@ -50,8 +61,7 @@ public slots:
         QObject *main = component.create();
         if (!main)
             qFatal("%s", qUtf8Printable(component.errorString()));
-        // As in the program, the documents end before their engine does.
-        connect(engine, &QQmlEngine::quit, main, [main] { delete main; });
+        connect(engine, &QQmlEngine::quit, main, [main] { deleteAfterTheTest(main); });
         QMetaObject::invokeMethod(main, "startSwitch"); // without waiting for the splash screen
 
         QQmlContext *globals = engine->rootContext();

@@ -10,7 +10,8 @@ ColorDialog {
         open()
     }
 
-    modality: Qt.NonModal
+    title: qsTr("Choose a color")
+    parentWindow: window
     onAccepted: {
         if (selectFunction)
             selectFunction(color.toString(), true)

@@ -23,6 +23,8 @@ T.ComboBox {
         color: interfaceConfig.text
         elide: Text.ElideRight
         verticalAlignment: Text.AlignVCenter
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
     }
 
     indicator: Icon {

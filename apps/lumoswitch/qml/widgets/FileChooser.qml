@@ -9,7 +9,8 @@ FileDialog {
         open()
     }
 
-    modality: Qt.NonModal
+    title: qsTr("Choose a file")
+    parentWindow: window
     onAccepted: {
         if (returnSignal)
             returnSignal(file)
