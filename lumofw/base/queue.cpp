@@ -84,16 +84,17 @@ public:
     }
 
 private:
+    static WakeUp &self(void *argument) { return *static_cast<WakeUp *>(argument); }
+    static const LumofwTimerWakeOps ops;
+
     void (*m_dispatch)() = nullptr;
     std::optional<std::uint64_t> m_deadline;
+};
 
-    static WakeUp &self(void *argument) { return *static_cast<WakeUp *>(argument); }
-
-    static constexpr LumofwTimerWakeOps ops{
-        [](void *argument, void (*dispatch)()) { self(argument).m_dispatch = dispatch; },
-        [](void *argument, std::uint32_t ms) { self(argument).m_deadline = lumofw_tick() + ms; },
-        [](void *argument) { self(argument).m_deadline.reset(); },
-    };
+const LumofwTimerWakeOps WakeUp::ops{
+    [](void *argument, void (*dispatch)()) { self(argument).m_dispatch = dispatch; },
+    [](void *argument, std::uint32_t ms) { self(argument).m_deadline = lumofw_tick() + ms; },
+    [](void *argument) { self(argument).m_deadline.reset(); },
 };
 
 } // namespace
