@@ -1,0 +1,44 @@
+import QtQuick 2.15
+import UINative 1.0
+import "../widgets" as Widgets
+
+// A shared scanning window: centred on the screen, as large as its `body` needs, and free again
+// as soon as it is hidden.
+//
+// It never takes the focus. What is chosen in it is typed into the program that the user is
+// working in, and no keystroke must get lost while the focus is on its way back there.
+Widgets.PopupWindow {
+    id: scanningWindow
+
+    // Whoever has claimed the window, or null. See WindowClaim.
+    property QtObject owner
+    property Item body
+    readonly property size margins: Qt.size(UINative.scaleX(20), UINative.scaleY(20))
+
+    // Hides the window but keeps its native counterpart, so that it is back without a wait.
+    function close() {
+        if (visible)
+            closing(null)
+        hide()
+        owner = null
+    }
+
+    flags: Qt.SplashScreen | Qt.FramelessWindowHint | Qt.WindowStaysOnTopHint
+           | Qt.WindowDoesNotAcceptFocus
+    width: body.implicitWidth + 2 * margins.width
+    height: body.implicitHeight + 2 * margins.height
+    x: screen.virtualX + (screen.width - width) / 2
+    y: screen.virtualY + (screen.height - height) / 2
+
+    onVisibleChanged: {
+        if (!visible)
+            owner = null
+    }
+
+    Item {
+        anchors.centerIn: parent
+        width: scanningWindow.body.implicitWidth
+        height: scanningWindow.body.implicitHeight
+        children: scanningWindow.body
+    }
+}
