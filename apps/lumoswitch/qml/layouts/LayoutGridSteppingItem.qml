@@ -67,13 +67,12 @@ Scanning.GridSteppingItem {
     }
 
     function appendSubItem(item) {
-        const node = Nodes.repair(Nodes.fromItem(item))
+        const node = Nodes.giveAppearance(Nodes.repair(Nodes.fromItem(item)))
         const kind = Nodes.kindOf(node)
         if (!Nodes.keyboardKinds.includes(kind)) {
             Nodes.logUnknownKind(kind)
             return
         }
-        node.appr = node.appr || { name: kind, text: node.key }
         const child = Qt.createComponent(Nodes.cellFiles[kind]).createObject(nursery)
         child.setLayout(node)
         child.contentDimensionsChanged.connect(contentDimensionsChanged)

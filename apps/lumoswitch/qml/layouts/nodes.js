@@ -38,6 +38,12 @@ function fromItem(item) {
                                     : item
 }
 
+// A node that does not say how it looks shows its key.
+function giveAppearance(node) {
+    node.appr = node.appr || { name: "text", text: node.key || "" }
+    return node
+}
+
 function rowsFor(count, columns) {
     return Math.max(1, Math.ceil(count / columns))
 }

@@ -1,17 +1,10 @@
 import QtQuick 2.15
-import QtGraphicalEffects 1.15
+import QtQuick.Controls.impl 2.15
 
 // A picture that takes the colour `tint` if it is one of the single-coloured vector drawings.
-Image {
-    id: picture
-
+ColorImage {
     property color tint: interfaceConfig.textColor
 
+    color: source.toString().toLowerCase().includes(".svg") ? tint : "transparent"
     fillMode: Image.PreserveAspectFit
-
-    layer.enabled: source.toString().toLowerCase().includes(".svg")
-    layer.smooth: true
-    layer.effect: ColorOverlay {
-        color: picture.tint
-    }
 }

@@ -1,0 +1,41 @@
+import QtQuick 2.15
+import QtQuick.Templates 2.15 as T
+import UINative 1.0
+import ".." as Layouts
+import "../../widgets" as Widgets
+
+LayoutEditorGridItem {
+    id: preview
+
+    readonly property string picture: appr.source || "noImage.png"
+
+    implicitWidth: 40
+    implicitHeight: 40
+
+    editor: Widgets.CaptionRow {
+        id: row
+
+        captionText: qsTr("Image")
+
+        T.Button {
+            implicitWidth: 100
+            implicitHeight: 100
+            text: row.captionText
+            background: Rectangle { border.color: "lightgray" }
+            onClicked: fileChoser.choose(url => preview.setAppr("source", url.toString()))
+
+            Layouts.LGSIImage {
+                anchors.fill: parent
+                sourceString: preview.picture
+                tint: interfaceConfig.text
+            }
+
+            Widgets.FocusFrame {}
+        }
+    }
+
+    Layouts.LGSIImage {
+        anchors.fill: parent
+        sourceString: preview.picture
+    }
+}
