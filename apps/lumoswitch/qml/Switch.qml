@@ -1,4 +1,6 @@
 import QtQuick 2.15
+import "layouts" as Layouts
+import "scanning" as Scanning
 import "settings" as Settings
 import "shell" as Shell
 import "widgets" as Widgets
@@ -8,14 +10,23 @@ Item {
     id: switchContainer
 
     readonly property alias window: window
+    readonly property alias gridStorage: gridStorage
+    readonly property alias layoutsConf: layoutsConf
     // The shared windows that keep the full-screen communicator closed while one of them has an owner.
-    readonly property var scanningWindows: []
+    readonly property var scanningWindows: [
+        keyboardStepping, communicatorStepping, textImageStepDialog, textStepDialog, favoritesStepDialog,
+        deviceTargetStepDialog, allInOneStepDialog, metaActuatorStepDialog, mouseButtonStepDialog,
+    ]
 
     signal buttonsLoaded()
     signal metaFunctionToggled(bool state, int targetId)
 
     function popup() {
         window.popup()
+    }
+
+    function checkFullscreen() {
+        return scanningWindows.some(scanningWindow => scanningWindow.fullScreen && scanningWindow.visible)
     }
 
     function allowFullscreenToOpen() {
@@ -53,4 +64,22 @@ Item {
     Widgets.FileChooser { id: soundFileChoser; nameFilters: [qsTr("Sound files (*.wav *.mp3)")] }
     Widgets.FileChooser { id: backupFileDialog; nameFilters: ["Backup file (*.swbk)"] }
     Widgets.ColorChooser { id: guideColorDialog }
+
+    Layouts.LayoutsConfiguration { id: layoutsConf }
+    Layouts.KeyboardLayoutStorage { id: gridStorage }
+    Scanning.KeyboardStepping {
+        id: keyboardStepping
+
+        layoutsC: layoutsConf
+        gridStorage: gridStorage
+        window: Scanning.KeyboardSteppingWindow {}
+    }
+    Scanning.KeyboardStepping { id: communicatorStepping; layoutsC: layoutsConf; gridStorage: gridStorage; isCommunicator: true }
+    Scanning.TextStepDialog { id: textStepDialog }
+    Scanning.ImageStepDialog { id: textImageStepDialog; speaks: false }
+    Scanning.ImageStepDialog { id: favoritesStepDialog }
+    Scanning.ImageStepDialog { id: deviceTargetStepDialog }
+    Scanning.ImageStepDialog { id: allInOneStepDialog }
+    Scanning.ImageStepDialog { id: metaActuatorStepDialog }
+    Scanning.ImageStepDialog { id: mouseButtonStepDialog }
 }

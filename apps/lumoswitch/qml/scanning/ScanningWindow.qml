@@ -36,7 +36,8 @@ Widgets.PopupWindow {
     }
 
     Item {
-        anchors.centerIn: parent
+        x: scanningWindow.margins.width
+        y: scanningWindow.margins.height
         width: scanningWindow.body.implicitWidth
         height: scanningWindow.body.implicitHeight
         children: scanningWindow.body

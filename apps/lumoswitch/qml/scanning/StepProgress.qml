@@ -11,10 +11,15 @@ Rectangle {
     radius: UINative.scaleY(5)
     color: interfaceConfig.stepping.progress.passive
 
+    Accessible.role: Accessible.ProgressBar
+    Accessible.name: qsTr("Scanning step")
+
     Rectangle {
         width: bar.width * Math.max(0, Math.min(bar.progress, 1))
         height: bar.height
         radius: bar.radius
         color: interfaceConfig.stepping.progress.active
+
+        Accessible.role: Accessible.Indicator
     }
 }

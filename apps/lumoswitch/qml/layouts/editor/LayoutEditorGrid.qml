@@ -26,11 +26,7 @@ Flickable {
     clip: true
     boundsBehavior: Flickable.StopAtBounds
     flickableDirection: Flickable.HorizontalFlick
-    T.ScrollBar.horizontal: Widgets.ScrollBar {
-        id: bar
-
-        visible: area.contentWidth > area.width
-    }
+    T.ScrollBar.horizontal: Widgets.ScrollBar { id: bar }
 
     Grid {
         id: cells

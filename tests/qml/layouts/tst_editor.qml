@@ -1,0 +1,180 @@
+import QtQuick 2.15
+import QtTest 1.15
+import "qrc:/qml/layouts"
+
+// The layout editor, worked through its controls, which are found by their accessible names.
+TestCase {
+    id: test
+
+    readonly property var editor: chooser.editor
+
+    name: "LayoutEditor"
+
+    LayoutChooser {
+        id: chooser
+
+        onChosen: layoutId = id
+    }
+
+    function all(item) {
+        return item.visible ? [item].concat(...Array.from(item.children).map(all)) : []
+    }
+
+    function controls(name, window) {
+        return all((window || editor.window).contentItem).filter(
+                    item => item.focusPolicy !== undefined && (item.Accessible.name || item.text) === name)
+    }
+
+    function control(name, window) {
+        const found = controls(name, window)[0]
+        verify(found, "a control named " + name)
+        return found
+    }
+
+    function click(name, window) {
+        const button = control(name, window)
+        if (button.checkable) {
+            button.toggle()
+            button.toggled()
+        }
+        button.clicked()
+    }
+
+    function type(name, text) {
+        const field = control(name)
+        field.forceActiveFocus()
+        field.selectAll()
+        for (const character of text)
+            keyClick(character)
+    }
+
+    function pick(name, entry) {
+        const list = control(name)
+        list.activated(list.find(entry))
+    }
+
+    // The window that has come up over the editor.
+    function dialog() {
+        const owned = item => Array.from(item.data || []).map(
+                            child => child.transientParent && child.visible ? child : owned(child)).find(Boolean)
+        return owned(editor.pages.currentItem)
+    }
+
+    function close(button) {
+        click(button)
+        tryCompare(chooser, "editor", null)
+    }
+
+    function keys() {
+        return layoutsConf.getLayoutById(30).items.map(item => item.key).join("")
+    }
+
+    function init() {
+        layoutsConf.root.layouts.push({ name: "Mine", layoutID: 30, items: ["a", "b", "c"], grid: { columns: 3 } })
+        chooser.openEditor()
+        tryCompare(editor.window, "active", true)
+    }
+
+    function cleanup() {
+        if (editor)
+            close("Cancel")
+        keyboardStepping.removeLayout(30)
+        keyboardStepping.removeLayout(31)
+    }
+
+    function test_list() {
+        compare(["Delete", "Copy", "Edit"].map(verb => controls(verb + " ABC (ger)").length), [0, 1, 0])
+        click("Copy ABC (ger)")
+        click("ABC (ger)-Copy")
+        compare([editor.current, control("Default").checked], [31, false])
+
+        click("Delete ABC (ger)-Copy")
+        click("Cancel", dialog())
+        click("Delete ABC (ger)-Copy")
+        click("OK", dialog())
+        compare([editor.current, controls("ABC (ger)-Copy").length], [1, 0])
+
+        click("Mine")
+        close("Cancel")
+        compare(chooser.layoutId, 30)
+        compare(JSON.parse(desktop.readFile("layouts.json")).layouts.map(layout => layout.name), ["Mine"])
+    }
+
+    function test_items() {
+        const stale = gridStorage.getLGSI(layoutsConf.getLayoutById(30), test, false)
+        click("Edit Mine")
+        for (const [action, expected] of [["Move a back", "abc"], ["Move c forward", "abc"],
+                                          ["Move a forward", "bac"], ["Move c back", "bca"],
+                                          ["Add an item before c", "bica"], ["Add item", "bicai"]]) {
+            click(action)
+            compare(keys(), expected, action)
+        }
+        compare(layoutsConf.getLayoutById(30).grid.rows, 2)
+        click("Remove b")
+        click("Yes", dialog())
+        compare(keys(), "icai")
+
+        type("Name", "ours")
+        click("Back")
+        click("ours")
+        close("Ok")
+        compare(keyboardStepping.layout.name, "ours")
+        verify(stale.changePending)
+    }
+
+    function test_content() {
+        click("Edit Mine")
+        click("b")
+        const node = layoutsConf.getLayoutById(30).items[1]
+        type("Unicode", "\\u61\\u20ac")
+        compare([node.key, control("Key").text], ["a€", "a€"])
+        type("Alt key", "x")
+        click("Pick a character for Alt key")
+        tryVerify(() => controls("0x9", dialog()).length > 0)
+        click("0x9", dialog())
+        compare([node.altKey, control("Alt Unicode").text, dialog()], ["x\t", "\\u78\\u9", undefined])
+
+        pick("Function", "Window, Close")
+        compare([node["function"], node.disabledInCommunicator], ["windowClose", true])
+        pick("Function", "None")
+        verify(!("function" in node) && !("disabledInCommunicator" in node))
+        click("Speak")
+        compare(node.speak, true)
+
+        click("Add item")
+        compare(controls("Alt key").length, 0)
+        click("Keep open in communicator")
+        compare([node.items.length, node.keepOpen], [1, true])
+    }
+
+    function test_appearanceAndGrid() {
+        click("Edit Mine")
+        click("a")
+        const node = layoutsConf.getLayoutById(30).items[0]
+        pick("Type", "2 lines")
+        type("Lower text", "low")
+        compare([node.appr.name, node.appr.lower], ["group", "low"])
+        node.color = "#ff0000"
+        pick("Type", "Image")
+        compare(controls("Text color").length, 0)
+        click("Reset colors")
+        compare([node.color, node.textColor], ["", ""])
+
+        control("Columns").value = 5
+        control("Columns").valueModified()
+        compare(node.grid.columns, 5)
+        click("Long press selects key")
+        verify(node.stepping.longPressSelects && !control("Long press changes scanning direction").enabled)
+    }
+
+    function test_everyOfferedFunctionExists() {
+        click("Edit Mine")
+        click("a")
+        const node = layoutsConf.getLayoutById(30).items[0]
+        const offered = control("Function").model.slice(1).map(label => {
+            pick("Function", label)
+            return node["function"]
+        })
+        compare(offered.sort(), Object.keys(keyboardStepping.window.output.functions).sort())
+    }
+}
