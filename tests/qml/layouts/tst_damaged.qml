@@ -4,9 +4,11 @@ import "qrc:/qml/layouts"
 
 // A user's layouts file that is wrong in every way: see tst_damaged.files.
 TestCase {
+    id: test
+
     name: "DamagedLayouts"
 
-    LayoutChooser { id: chooser }
+    Component { id: chooserComponent; LayoutChooser {} }
 
     function initTestCase() {
         clock.freeze()
@@ -14,7 +16,7 @@ TestCase {
 
     function test_1_savingLosesNothing() {
         const before = JSON.parse(desktop.readFile("layouts.json")).layouts
-        before[5].layoutID = 31
+        before[3].layoutID = 31
         keyboardStepping.copyLayout(2)
         layoutsConf.changed = true
         layoutsConf.saveUserLayouts()
@@ -40,6 +42,7 @@ TestCase {
         clock.pass(5000)
         verify(!keyboard.visible, "the scan comes to its end")
 
+        const chooser = createTemporaryObject(chooserComponent, test)
         chooser.openEditor()
         chooser.editor.edit(data.id)
         const page = chooser.editor.pages.currentItem

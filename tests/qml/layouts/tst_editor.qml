@@ -6,15 +6,12 @@ import "qrc:/qml/layouts"
 TestCase {
     id: test
 
-    readonly property var editor: chooser.editor
+    property var chooser
+    readonly property var editor: chooser ? chooser.editor : null
 
     name: "LayoutEditor"
 
-    LayoutChooser {
-        id: chooser
-
-        onChosen: layoutId = id
-    }
+    Component { id: chooserComponent; LayoutChooser { onChosen: layoutId = id } }
 
     function all(item) {
         return item.visible ? [item].concat(...Array.from(item.children).map(all)) : []
@@ -22,7 +19,7 @@ TestCase {
 
     function controls(name, window) {
         return all((window || editor.window).contentItem).filter(
-                    item => item.focusPolicy !== undefined && (item.Accessible.name || item.text) === name)
+                    item => item.pressed !== undefined && (item.Accessible.name || item.text) === name)
     }
 
     function control(name, window) {
@@ -53,8 +50,7 @@ TestCase {
         list.activated(list.find(entry))
     }
 
-    // The window that has come up over the editor.
-    function dialog() {
+    function picker() {
         const owned = item => Array.from(item.data || []).map(
                             child => child.transientParent && child.visible ? child : owned(child)).find(Boolean)
         return owned(editor.pages.currentItem)
@@ -71,6 +67,7 @@ TestCase {
 
     function init() {
         layoutsConf.root.layouts.push({ name: "Mine", layoutID: 30, items: ["a", "b", "c"], grid: { columns: 3 } })
+        chooser = createTemporaryObject(chooserComponent, test)
         chooser.openEditor()
         tryCompare(editor.window, "active", true)
     }
@@ -89,9 +86,9 @@ TestCase {
         compare([editor.current, control("Default").checked], [31, false])
 
         click("Delete ABC (ger)-Copy")
-        click("Cancel", dialog())
+        click("Cancel", editor.question)
         click("Delete ABC (ger)-Copy")
-        click("OK", dialog())
+        click("OK", editor.question)
         compare([editor.current, controls("ABC (ger)-Copy").length], [1, 0])
 
         click("Mine")
@@ -111,7 +108,7 @@ TestCase {
         }
         compare(layoutsConf.getLayoutById(30).grid.rows, 2)
         click("Remove b")
-        click("Yes", dialog())
+        click("Yes", editor.question)
         compare(keys(), "icai")
 
         type("Name", "ours")
@@ -130,9 +127,9 @@ TestCase {
         compare([node.key, control("Key").text], ["a€", "a€"])
         type("Alt key", "x")
         click("Pick a character for Alt key")
-        tryVerify(() => controls("0x9", dialog()).length > 0)
-        click("0x9", dialog())
-        compare([node.altKey, control("Alt Unicode").text, dialog()], ["x\t", "\\u78\\u9", undefined])
+        tryVerify(() => controls("0x9", picker()).length > 0)
+        click("0x9", picker())
+        compare([node.altKey, control("Alt Unicode").text, picker()], ["x\t", "\\u78\\u9", undefined])
 
         pick("Function", "Window, Close")
         compare([node["function"], node.disabledInCommunicator], ["windowClose", true])

@@ -6,7 +6,7 @@ import Buttons 1.0
 TestCase {
     id: test
 
-    readonly property var keyboard: keyboardStepping.window
+    property var keyboard
     readonly property var settings: ({ stepping: { delay: 100, firstStepDelay: 0, repeats: 1 } })
     property var panel
     property int layoutId
@@ -38,6 +38,7 @@ TestCase {
     }
 
     function initTestCase() {
+        keyboard = keyboardStepping.window
         keyboard.output.keyActuator = keyRecorder
         keyboard.output.windowActuator = windowRecorder
         clock.freeze()
@@ -160,7 +161,6 @@ TestCase {
 
     function test_functions() {
         useLayout(["windowClose", "cursorSelectLine", "toString"].map(name => ({ name, "function": name })))
-        ignoreWarning("Function toString not found")
         for (const name of ["windowClose", "cursorSelectLine", "toString"])
             choose(name)
         verifyFree()

@@ -19,6 +19,7 @@ Item {
     property alias parentWindow: dialog.transientParent
     readonly property alias window: dialog
     readonly property alias pages: pages
+    readonly property alias question: question
 
     signal closing(int newId)
 
@@ -103,6 +104,28 @@ Item {
         }
     }
 
+    Widgets.MessageWindow {
+        id: question
+
+        property var action
+
+        function ask(message, consent, onConsent) {
+            text = message
+            answers = [consent, qsTr("Cancel")]
+            action = onConsent
+            open()
+        }
+
+        transientParent: dialog
+        title: qsTr("Remove")
+        question: true
+
+        onAnswered: {
+            if (index === 0)
+                action()
+        }
+    }
+
     Component {
         id: listPage
 
@@ -113,7 +136,7 @@ Item {
             onChecked: editor.current = layoutId
             onCopy: editor.targetStepping.copyLayout(layoutId)
             onEdit: editor.edit(layoutId)
-            onRemove: editor.remove(layoutId)
+            onRemove: question.ask(qsTr("Remove?"), qsTr("OK"), () => editor.remove(layoutId))
         }
     }
 
@@ -123,6 +146,7 @@ Item {
         LayoutEditorGridPage {
             T.StackView.onActivating: refresh()
             onOpenNode: editor.openPage(node, false)
+            onRemovalWanted: question.ask(qsTr("Remove item?"), qsTr("Yes"), () => remove(index))
             onBack: pages.pop()
         }
     }

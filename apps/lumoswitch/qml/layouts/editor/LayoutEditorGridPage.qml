@@ -1,6 +1,5 @@
 import QtQuick 2.15
 import QtQuick.Layouts 1.15
-import QtQuick.Window 2.15
 import UINative 1.0
 import "../../widgets" as Widgets
 import "editing.js" as Editing
@@ -16,6 +15,7 @@ Item {
 
     signal nameChanged(string newName)
     signal openNode(var node)
+    signal removalWanted(int index)
     signal back()
 
     function setLayout(node) {
@@ -78,8 +78,11 @@ Item {
 
         anchors.fill: parent
         anchors.topMargin: heading.height + UINative.scaleY(6)
+        contentHeight: column.height
 
         Widgets.ColumnLayout {
+            id: column
+
             width: scroller.availableWidth
 
             LayoutEditorGrid {
@@ -90,10 +93,7 @@ Item {
                 onAppend: page.append()
                 onAdd: page.add(index)
                 onMove: page.move(forward, index)
-                onRemove: {
-                    question.itemIndex = index
-                    question.open()
-                }
+                onRemove: page.removalWanted(index)
             }
 
             ContentSettings {
@@ -113,22 +113,6 @@ Item {
                 layout: page.layout
                 onEdited: page.refresh()
             }
-        }
-    }
-
-    Widgets.MessageWindow {
-        id: question
-
-        property int itemIndex
-
-        transientParent: page.Window.window
-        title: qsTr("Remove")
-        text: qsTr("Remove item?")
-        answers: [qsTr("Yes"), qsTr("Cancel")]
-        question: true
-        onAnswered: {
-            if (index === 0)
-                page.remove(itemIndex)
         }
     }
 }

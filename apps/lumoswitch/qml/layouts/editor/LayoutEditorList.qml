@@ -1,6 +1,5 @@
 import QtQuick 2.15
 import QtQuick.Layouts 1.15
-import QtQuick.Window 2.15
 import UINative 1.0
 import "../../widgets" as Widgets
 
@@ -24,7 +23,11 @@ Widgets.ScrollArea {
         Layout.fillWidth: true
     }
 
+    contentHeight: column.height
+
     ColumnLayout {
+        id: column
+
         width: list.availableWidth
         spacing: UINative.scaleY(6)
 
@@ -48,10 +51,7 @@ Widgets.ScrollArea {
                     visible: !model.readOnly
                     source: "qrc:/gfx/iconmonstr-x-mark-5.svg"
                     tooltipText: qsTr("Delete %1").arg(model.name)
-                    onClicked: {
-                        question.layoutId = model.layoutID
-                        question.open()
-                    }
+                    onClicked: list.remove(model.layoutID)
                 }
 
                 Widgets.IconButton {
@@ -67,22 +67,6 @@ Widgets.ScrollArea {
                     onClicked: list.edit(model.layoutID)
                 }
             }
-        }
-    }
-
-    Widgets.MessageWindow {
-        id: question
-
-        property int layoutId
-
-        transientParent: list.Window.window
-        title: qsTr("Remove")
-        text: qsTr("Remove?")
-        answers: [qsTr("OK"), qsTr("Cancel")]
-        question: true
-        onAnswered: {
-            if (index === 0)
-                list.remove(layoutId)
         }
     }
 }
