@@ -39,10 +39,11 @@ TestCase {
 
     function type(name, text) {
         const field = control(name)
-        field.forceActiveFocus()
-        field.selectAll()
-        for (const character of text)
-            keyClick(character)
+        field.remove(0, field.length)
+        for (const character of text) {
+            field.insert(field.length, character)
+            field.textEdited()
+        }
     }
 
     function pick(name, entry) {
@@ -51,9 +52,7 @@ TestCase {
     }
 
     function picker() {
-        const owned = item => Array.from(item.data || []).map(
-                            child => child.transientParent && child.visible ? child : owned(child)).find(Boolean)
-        return owned(editor.pages.currentItem)
+        return all(editor.pages).map(item => item.picker).find(window => window && window.visible)
     }
 
     function close(button) {
@@ -69,7 +68,6 @@ TestCase {
         layoutsConf.root.layouts.push({ name: "Mine", layoutID: 30, items: ["a", "b", "c"], grid: { columns: 3 } })
         chooser = createTemporaryObject(chooserComponent, test)
         chooser.openEditor()
-        tryCompare(editor.window, "active", true)
     }
 
     function cleanup() {

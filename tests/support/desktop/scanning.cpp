@@ -96,8 +96,8 @@ Element ScanningWindow::element(const QString &name, const QString &role) const
 
 void ScanningWindow::pressOnCell(const QString &name, const std::function<void()> &press) const
 {
-    const QList<Element> cells
-        = window().findAll([](const Element &element) { return element.role() == "push button"; });
+    const QList<Element> cells =
+        window().findAll([](const Element &element) { return element.role() == "push button"; });
     const Element target = element(name, "push button");
 
     // The cells get their places with the next frame.

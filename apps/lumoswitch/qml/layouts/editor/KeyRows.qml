@@ -1,5 +1,4 @@
 import QtQuick 2.15
-import QtQml 2.15
 import QtQuick.Window 2.15
 import "../../widgets" as Widgets
 import "unicode.js" as Unicode
@@ -11,8 +10,20 @@ Widgets.ColumnLayout {
     property string key
     property alias keyCaption: keyRow.captionText
     property alias codesCaption: codesRow.captionText
+    // Built when it is first asked for.
+    readonly property QtObject picker: loader.item
 
     signal edited(string newKey)
+
+    function showCodes() {
+        codesRow.text = Unicode.toEscapes(key)
+    }
+
+    // A code that is half typed must not be rewritten under the user's hands.
+    onKeyChanged: {
+        if (Unicode.fromEscapes(codesRow.text) !== key)
+            showCodes()
+    }
 
     Widgets.TextFieldRow {
         id: keyRow
@@ -24,8 +35,8 @@ Widgets.ColumnLayout {
             source: "qrc:/gfx/letters.svg"
             tooltipText: qsTr("Pick a character for %1").arg(rows.keyCaption)
             onClicked: {
-                picker.active = true
-                picker.item.open()
+                loader.active = true
+                rows.picker.open()
             }
         }
     }
@@ -34,17 +45,11 @@ Widgets.ColumnLayout {
         id: codesRow
 
         onTextEdited: rows.edited(Unicode.fromEscapes(text))
-
-        // A code that is half typed must not be rewritten under the user's hands.
-        Binding on text {
-            when: !codesRow.field.activeFocus
-            value: Unicode.toEscapes(rows.key)
-            restoreMode: Binding.RestoreNone
-        }
+        onEditingFinished: rows.showCodes()
     }
 
     Loader {
-        id: picker
+        id: loader
 
         active: false
         visible: false
