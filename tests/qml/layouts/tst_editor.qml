@@ -19,7 +19,7 @@ TestCase {
 
     function controls(name, window) {
         return all((window || editor.window).contentItem).filter(
-                    item => item.pressed !== undefined && (item.Accessible.name || item.text) === name)
+                    item => item.hovered !== undefined && (item.Accessible.name || item.text) === name)
     }
 
     function control(name, window) {
