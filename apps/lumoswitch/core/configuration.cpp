@@ -5,6 +5,7 @@
 #include "core/edition.h"
 #include "core/files.h"
 #include "core/log.h"
+#include "core/property.h"
 #include "core/system.h"
 
 #include <QFile>
@@ -61,8 +62,7 @@ void Configuration::setSource(const QString &source)
 
 void Configuration::setWritePersistent(bool writePersistent)
 {
-    m_writePersistent = writePersistent;
-    emit notifyWritePersistent();
+    store(this, m_writePersistent, writePersistent, &Configuration::notifyWritePersistent);
 }
 
 void Configuration::setLoadsBackup(bool loadsBackup)

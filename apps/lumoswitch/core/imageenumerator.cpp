@@ -1,6 +1,7 @@
 #include "core/imageenumerator.h"
 
 #include "core/log.h"
+#include "core/property.h"
 
 #include <QDir>
 
@@ -30,13 +31,7 @@ void ImageEnumerator::setPath(const QString &path)
 
 QQmlListProperty<ImageSpec> ImageEnumerator::images()
 {
-    using List = QQmlListProperty<ImageSpec>;
-    return {
-        this, nullptr,
-        [](List *list) { return static_cast<ImageEnumerator *>(list->object)->m_images.size(); },
-        [](List *list, int index) {
-            return static_cast<ImageEnumerator *>(list->object)->m_images.value(index);
-        }};
+    return readOnlyList(this, m_images);
 }
 
 void ImageEnumerator::refresh()

@@ -2,6 +2,7 @@
 
 #include "core/engine.h"
 #include "core/log.h"
+#include "core/property.h"
 
 #include <QIcon>
 #include <QQmlEngine>
@@ -65,8 +66,7 @@ void ImageProvider::setPrefix(const QString &prefix)
 
 void ImageProvider::setDefaultSize(const QSize &size)
 {
-    m_defaultSize = size;
-    emit notifyDefaultSize();
+    store(this, m_defaultSize, size, &ImageProvider::notifyDefaultSize);
 }
 
 QString ImageProvider::uri(const QString &id) const

@@ -4,6 +4,7 @@
 #include "core/edition.h"
 #include "core/files.h"
 #include "core/log.h"
+#include "core/property.h"
 #include "core/system.h"
 #include "platform/appearance.h"
 #include "platform/power.h"
@@ -36,8 +37,7 @@ SystemTasks::~SystemTasks()
 
 void SystemTasks::setTransparensyEnabled(bool enabled)
 {
-    if (std::exchange(m_transparensyEnabled, enabled) != enabled)
-        emit notifyTransparensyEnabled();
+    storeIfChanged(this, m_transparensyEnabled, enabled, &SystemTasks::notifyTransparensyEnabled);
 }
 
 bool SystemTasks::taskbarPreviewSupported() const

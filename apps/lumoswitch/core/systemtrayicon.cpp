@@ -1,8 +1,7 @@
 #include "core/systemtrayicon.h"
 
 #include "core/log.h"
-
-#include <QCursor>
+#include "platform/pointer.h"
 
 SystemTrayIcon::SystemTrayIcon(QObject *parent)
     : QObject(parent)
@@ -40,7 +39,12 @@ void SystemTrayIcon::setToolTip(const QString &toolTip)
 
 QPoint SystemTrayIcon::getCursorPosition() const
 {
-    return QCursor::pos();
+    const auto position = platform::createPointer()->position();
+    if (!position) {
+        LOG_ERROR("GetCurosrPos: %i", position.error().code);
+        return {};
+    }
+    return {position->x, position->y};
 }
 
 void SystemTrayIcon::onTrayIconActivated(QSystemTrayIcon::ActivationReason reason)

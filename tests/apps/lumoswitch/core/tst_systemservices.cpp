@@ -1,6 +1,7 @@
 #include "core/sleepsignaler.h"
 #include "core/startup.h"
 #include "core/systemtasks.h"
+#include "platform/hooks.h"
 #include "support/desktop/loginmanager.h"
 #include "support/desktop/steps.h"
 #include "support/freshhome.h"
@@ -8,6 +9,7 @@
 #include <QRegularExpression>
 #include <QSignalSpy>
 
+#include <atomic>
 #include <csignal>
 #include <optional>
 #include <thread>
@@ -47,6 +49,27 @@ private slots:
         QCOMPARE(keysThatArrive(), 1);
         SystemTasks().toggleWinkeyLock();
         QVERIFY(keysThatArrive() >= 3);
+    }
+
+    void windowsKeyThatIsASwitchSurvivesTheLock()
+    {
+        struct SwitchKey final : platform::InputFilter
+        {
+            bool swallows(const platform::InputEvent &event) override
+            {
+                presses += event.down;
+                return true;
+            }
+            std::set<int> interceptedCodes() override { return {0x5B}; }
+            std::atomic<int> presses = 0;
+        } leftWindowsKey;
+        const auto hooks = platform::createInputHooks();
+        QVERIFY(hooks->install(platform::InputHooks::Device::Keyboard, leftWindowsKey));
+
+        tasks.toggleWinkeyLock();
+        tapKey("Super_L");
+        AWAIT(leftWindowsKey.presses > 0);
+        tasks.toggleWinkeyLock();
     }
 
     void transparencyFollowsTheCompositor()
