@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+#include <QVector>
+
+#include <optional>
+
+/// Finds the radio receivers that are plugged in.
+class UsbDeviceDiscoverer
+{
+public:
+    struct Device
+    {
+        QString instanceId;
+        QString serial;
+        QString friendlyName;
+        QString manufacturer;
+        QString portName;
+    };
+
+    UsbDeviceDiscoverer() = delete;
+
+    /// Nothing, rather than an empty list, when the system's device list cannot be obtained.
+    static std::optional<QVector<Device>> getDevices();
+};
