@@ -18,6 +18,12 @@
 #include "core/systemtasks.h"
 #include "core/systemtrayicon.h"
 #include "core/uinative.h"
+#include "environment/bjcontrol/bjdeviceactuatortarget.h"
+#include "environment/irtrans/irtransdeviceactuatortarget.h"
+#include "environment/targets/deviceactuator.h"
+#include "environment/telldus/livedeviceactuatortarget.h"
+#include "environment/telldus/offline433deviceactuatortarget.h"
+#include "environment/zwave/zcbtarget.h"
 #include "input/buttonset.h"
 #include "input/inputlistener.h"
 #include "input/keycodes.h"
@@ -88,6 +94,25 @@ void registerCommunicationTypes()
     add<Sapi5>("Buttons", "Sapi5");
 }
 
+void registerEnvironmentTypes()
+{
+    add<DeviceActuatorTarget>("Buttons", "DeviceActuatorTarget");
+    add<DeviceListManager>("Buttons", "DeviceListManager");
+    add<DeviceActuator>("Buttons", "DeviceActuator");
+    add<TelldusController>("Telldus", "TelldusController");
+    add<TelldusLiveDevice>("Telldus", "TelldusLiveDevice");
+    add<LiveDeviceActuatorTarget>("Telldus", "LiveDeviceActuatorTarget");
+    add<Offline433DeviceActuatorTarget>("Telldus", "Offline433DeviceActuatorTarget");
+    add<IrTransController>("IrTrans", "IrTransController");
+    add<IrTransDeviceActuatorTarget>("IrTrans", "IrTransDeviceActuatorTarget");
+    add<ZCBDevice>("HousemateZwave", "ZCBDevice");
+    add<ZCBDeviceProperties>("HousemateZwave", "ZCBDeviceProperties");
+    add<ZCBTarget>("HousemateZwave", "ZCBTarget");
+    add<BJDeviceActuatorTarget>("BJControl", "BJDeviceActuatorTarget");
+    qmlRegisterUncreatableType<TelldusGateway>("Telldus", 1, 0, "TelldusGateway", "Found by search");
+    qmlRegisterUncreatableType<IrTransDevice>("IrTrans", 1, 0, "IrTransDevice", "Found by search");
+}
+
 } // namespace
 
 void registerTypes()
@@ -96,4 +121,5 @@ void registerTypes()
     registerInputTypes();
     registerActuatorTypes();
     registerCommunicationTypes();
+    registerEnvironmentTypes();
 }
