@@ -36,13 +36,11 @@ public:
     /// Returns as soon as there is anything to read; 0 after the time-out or an interrupt.
     /// A device that has been unplugged is an error.
     virtual Result<std::size_t> read(char *buffer, std::size_t size,
-                                     std::chrono::milliseconds timeout)
-        = 0;
+                                     std::chrono::milliseconds timeout) = 0;
 
     /// Returns how many bytes the port took before the time-out or an interrupt.
     virtual Result<std::size_t> write(const char *data, std::size_t size,
-                                      std::chrono::milliseconds timeout)
-        = 0;
+                                      std::chrono::milliseconds timeout) = 0;
 
     /// Ends the wait of the read or write in progress. When none is waiting, the next one to wait
     /// ends early instead, so that an interrupt is never lost.

@@ -75,14 +75,14 @@ Result<> convert(Direction direction, std::string nonce, std::string &text, std:
         EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free);
     EVP_CIPHER_CTX *cipher = owner.get();
     int length = 0;
-    const bool done
-        = cipher
-          && EVP_CipherInit_ex(cipher, EVP_aes_256_gcm(), nullptr, key->data(), bytes(nonce),
-                               encrypts)
-          && EVP_CipherUpdate(cipher, bytes(text), &length, bytes(text), int(text.size()))
-          && (encrypts || EVP_CIPHER_CTX_ctrl(cipher, EVP_CTRL_GCM_SET_TAG, tagSize, bytes(tag)))
-          && EVP_CipherFinal_ex(cipher, bytes(text) + length, &length)
-          && (!encrypts || EVP_CIPHER_CTX_ctrl(cipher, EVP_CTRL_GCM_GET_TAG, tagSize, bytes(tag)));
+    const bool done =
+        cipher
+        && EVP_CipherInit_ex(cipher, EVP_aes_256_gcm(), nullptr, key->data(), bytes(nonce),
+                             encrypts)
+        && EVP_CipherUpdate(cipher, bytes(text), &length, bytes(text), int(text.size()))
+        && (encrypts || EVP_CIPHER_CTX_ctrl(cipher, EVP_CTRL_GCM_SET_TAG, tagSize, bytes(tag)))
+        && EVP_CipherFinal_ex(cipher, bytes(text) + length, &length)
+        && (!encrypts || EVP_CIPHER_CTX_ctrl(cipher, EVP_CTRL_GCM_GET_TAG, tagSize, bytes(tag)));
     if (!done)
         return systemError(EBADMSG);
     return {};

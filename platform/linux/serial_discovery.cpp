@@ -51,8 +51,8 @@ Result<> forEachUsbTerminal(Visitor visit)
             udev_device_unref);
         if (!terminal)
             continue;
-        if (udev_device *usbDevice
-            = udev_device_get_parent_with_subsystem_devtype(terminal.get(), "usb", "usb_device"))
+        if (udev_device *usbDevice =
+                udev_device_get_parent_with_subsystem_devtype(terminal.get(), "usb", "usb_device"))
             visit(terminal.get(), usbDevice);
     }
     return {};

@@ -46,9 +46,9 @@ void SerialPort::configure(const Settings &settings)
     if (settings.stopBits < 0 || settings.stopBits > int(platform::StopBits::Two))
         throw Exception("SerialPort::configure: Invalid stopbits");
 
-    const auto configured
-        = port->configure({settings.baud, settings.dataBits, platform::Parity(settings.parity),
-                           platform::StopBits(settings.stopBits)});
+    const auto configured =
+        port->configure({settings.baud, settings.dataBits, platform::Parity(settings.parity),
+                         platform::StopBits(settings.stopBits)});
     if (!configured)
         throw WinapiException("SerialPort::configure: SetCommState", configured.error());
     m_settings = settings;
@@ -118,8 +118,8 @@ int SerialPort::write(const char *data, int size)
     int written = 0;
     while (written < size && !deadline.hasExpired()) {
         throwIfCancelled(cancelsAtStart, what);
-        const auto count
-            = port->write(data + written, std::size_t(size - written), waitTowards(deadline));
+        const auto count =
+            port->write(data + written, std::size_t(size - written), waitTowards(deadline));
         if (!count)
             throw WinapiException(what, count.error());
         written += int(*count);

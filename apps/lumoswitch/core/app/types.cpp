@@ -109,7 +109,8 @@ void registerEnvironmentTypes()
     add<ZCBDeviceProperties>("HousemateZwave", "ZCBDeviceProperties");
     add<ZCBTarget>("HousemateZwave", "ZCBTarget");
     add<BJDeviceActuatorTarget>("BJControl", "BJDeviceActuatorTarget");
-    qmlRegisterUncreatableType<TelldusGateway>("Telldus", 1, 0, "TelldusGateway", "Found by search");
+    qmlRegisterUncreatableType<TelldusGateway>("Telldus", 1, 0, "TelldusGateway",
+                                               "Found by search");
     qmlRegisterUncreatableType<IrTransDevice>("IrTrans", 1, 0, "IrTransDevice", "Found by search");
 }
 

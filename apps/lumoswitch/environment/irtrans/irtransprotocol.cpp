@@ -41,8 +41,8 @@ DeviceList parseDeviceList(const QString &line)
 
 int indexOfLineEnd(const QByteArray &data)
 {
-    const auto end
-        = std::find_if(data.begin(), data.end(), [](char c) { return c == '\r' || c == '\n'; });
+    const auto end =
+        std::find_if(data.begin(), data.end(), [](char c) { return c == '\r' || c == '\n'; });
     return end == data.end() ? -1 : int(end - data.begin());
 }
 

@@ -10,8 +10,8 @@ class QNetworkReply;
 struct GatewayAnswer
 {
     QByteArray body;
-    QJsonObject json; ///< empty unless the body is a JSON object
-    QString failure;  ///< of the connection or by HTTP status; empty on success
+    QJsonObject json;      ///< empty unless the body is a JSON object
+    QString failure;       ///< of the connection or by HTTP status; empty on success
     bool complete = false; ///< a whole HTTP answer arrived, whatever its status
 
     /// The gateway's own reason for a refusal, or else the failure.

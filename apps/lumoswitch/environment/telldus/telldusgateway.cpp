@@ -30,7 +30,7 @@ void TelldusGateway::requestRefresh(const QString &token)
 {
     m_offeredToken = token;
     readReply(m_network.get(authorisedRequest("/api/refreshToken", token)),
-                   &TelldusGateway::refreshToken);
+              &TelldusGateway::refreshToken);
 }
 
 void TelldusGateway::requestAuthorisation()
@@ -38,7 +38,7 @@ void TelldusGateway::requestAuthorisation()
     QNetworkRequest form = request("/api/token");
     form.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
     readReply(m_network.put(form, "app=" + QUrl::toPercentEncoding("\"Sorvane Switch\"")),
-                   &TelldusGateway::manualFirstStage);
+              &TelldusGateway::manualFirstStage);
 }
 
 void TelldusGateway::requestApprovedToken()

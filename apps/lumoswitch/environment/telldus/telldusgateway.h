@@ -15,8 +15,8 @@ class TelldusGateway : public QObject
     Q_PROPERTY(QString device READ device NOTIFY notifyDevice)
     Q_PROPERTY(QString mac READ mac NOTIFY notifyMac)
     Q_PROPERTY(QString ip READ ip NOTIFY notifyIp)
-    Q_PROPERTY(QString authenticationToken MEMBER m_authenticationToken NOTIFY
-                   notifyAuthenticationToken)
+    Q_PROPERTY(
+        QString authenticationToken MEMBER m_authenticationToken NOTIFY notifyAuthenticationToken)
     Q_PROPERTY(QList<QObject *> devices READ devices NOTIFY notifyDevices)
 
 public:

@@ -34,9 +34,9 @@ struct ListedDevice
 /// A receiver of raw 433 MHz commands.
 struct Receiver
 {
-    QString model; ///< "codeswitch", "selflearning" or "bell"
-    int houseCode = 0;            ///< of a self-learning switch
-    QString keyCode;              ///< the house letter of the other models
+    QString model;     ///< "codeswitch", "selflearning" or "bell"
+    int houseCode = 0; ///< of a self-learning switch
+    QString keyCode;   ///< the house letter of the other models
     int unitcode = 0;
 };
 

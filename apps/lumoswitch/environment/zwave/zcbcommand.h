@@ -31,7 +31,7 @@ enum class ZCBStatusCode {
 struct ZCBCommand
 {
     ZCBCommandType type = ZCBCommandType::None;
-    QString argument; ///< a port name, a group number, or the whole line of a Send
+    QString argument;   ///< a port name, a group number, or the whole line of a Send
     int timeout = 5000; ///< milliseconds
 
     bool opensPort() const
