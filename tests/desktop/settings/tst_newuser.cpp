@@ -21,6 +21,17 @@ void makeAChange(const Program &program)
     program.element("Save changes");
 }
 
+/// The only icon sits in the bottom right corner of the screen.
+void clickTrayIcon()
+{
+    waitFor("the tray icon", [] {
+        return runTool("xwininfo", {"-tree", "-name", "panel"}).contains("lumoswitch");
+    });
+    const QStringList screen = runTool("xdotool", {"getdisplaygeometry"}).split(' ');
+    movePointer({screen.value(0).toInt() - 12, screen.value(1).toInt() - 14});
+    clickMouse();
+}
+
 void typeIntoDialog(const QString &title, const QString &shortcut, const QString &text)
 {
     waitFor(title, [&] { return activeWindowTitle().startsWith(title); });
@@ -58,7 +69,8 @@ private slots:
         program.closeWindow();
         program.element("Discard");
         screenshot("save-question");
-        program.click("Save");
+        AWAIT_EQUAL(activeWindowTitle(), "Unsaved changes");
+        tapKey("Return");
         QCOMPARE(program.waitForExit(), 0);
 
         const QJsonValue colors = program.document("config").value("colors");
@@ -66,6 +78,24 @@ private slots:
         QCOMPARE(program.document("locale").value("defaultLayout").toInt(), 7);
         program.start();
         program.waitForLog("Setting locale 'sv_SE'");
+    }
+
+    void theTrayIconBringsUpTheWindow()
+    {
+        Program program;
+        program.start({"--minimized"});
+        program.waitUntilEditable();
+        QVERIFY(!program.shows("Settings"));
+
+        clickTrayIcon();
+        AWAIT_EQUAL(activeWindowTitle(), "Sorvane Switch");
+        runTool("xdotool", {"getactivewindow", "windowminimize"});
+        AWAIT(!runTool("wmctrl", {"-l"}).contains("Sorvane Switch"));
+
+        clickTrayIcon();
+        AWAIT_EQUAL(activeWindowTitle(), "Sorvane Switch");
+        program.closeWindow();
+        QCOMPARE(program.waitForExit(), 0);
     }
 
     void aLanguageChoiceCanBeTakenBack()
@@ -88,7 +118,7 @@ private slots:
         program.writeDocument("config", {{"colors", QJsonObject{{"currentTheme", 2}}}});
         program.start();
         openPage(program, "Program settings");
-        program.click("Make backup");
+        program.element("Make backup").activate();
         QDir backups(program.path("backups"));
         AWAIT_EQUAL(backups.entryList({"*.swbk"}).size(), 1);
 
@@ -96,8 +126,8 @@ private slots:
         QVERIFY(backups.rename(backups.entryList({"*.swbk"}).first(), renamed));
         program.writeDocument("config", {{"colors", QJsonObject{{"currentTheme", 1}}}});
         makeAChange(program);
-        program.click("Load backup");
-        program.click("Accept");
+        program.element("Load backup").activate();
+        program.element("Accept").activate();
         typeIntoDialog("Choose a file", "alt+n", renamed);
         QCOMPARE(program.waitForExit(), 0);
 

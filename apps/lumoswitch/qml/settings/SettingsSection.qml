@@ -18,6 +18,7 @@ ColumnLayout {
         id: body
         visible: !heading.collapsed
         Layout.leftMargin: UINative.scaleX(10)
-        Layout.bottomMargin: UINative.scaleY(11)
     }
+
+    Widgets.SettingsPanelColumnDivider { visible: !heading.collapsed }
 }

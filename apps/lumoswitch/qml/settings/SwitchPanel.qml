@@ -25,18 +25,20 @@ Item {
     Widgets.ScrollArea {
         id: scrollArea
 
-        anchors.fill: parent
+        anchors { fill: parent; margins: -logoStrip.bleed }
         scrollBar.policy: T.ScrollBar.AlwaysOn
         // Nothing may have to stay hidden under the button.
-        bottomMargin: saveChangesButton.visible ? saveChangesButton.height + sections.spacing : 0
+        bottomMargin: logoStrip.bleed + (saveChangesButton.visible ? saveChangesButton.height : 0)
 
         ColumnLayout {
             id: sections
 
-            width: scrollArea.availableWidth
+            x: logoStrip.bleed
+            y: logoStrip.bleed
+            width: scrollArea.availableWidth - x
             spacing: UINative.scaleY(7)
 
-            LogoStrip { Layout.fillWidth: true }
+            LogoStrip { id: logoStrip; Layout.fillWidth: true }
 
             SettingsSection {
                 id: settingsView
@@ -53,7 +55,7 @@ Item {
         id: saveChangesButton
 
         anchors.bottom: parent.bottom
-        x: scrollArea.availableWidth - width - UINative.scaleX(2)
+        x: sections.width - width - UINative.scaleX(2)
         visible: main.config.changed && !interfaceConfig.parvelEdition
         text: qsTr("Save changes")
         buttonColor: interfaceConfig.warningColor

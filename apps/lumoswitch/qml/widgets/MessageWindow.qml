@@ -17,7 +17,7 @@ BaseWindow {
         show()
         raise()
         requestActivate()
-        buttons.itemAt(0).forceActiveFocus(Qt.TabFocusReason)
+        buttons.itemAt(0).forceActiveFocus()
     }
 
     // Takes the message away without an answer.
@@ -34,8 +34,12 @@ BaseWindow {
     // Never application-modal: the scanning windows and the pointer aids are what the user answers with.
     modality: transientParent ? Qt.WindowModal : Qt.NonModal
     color: "white"
-    width: UINative.scaleX(440)
-    height: Math.ceil(Math.max(badge.height, message.implicitHeight)) + answerRow.height + 3 * page.anchors.margins
+    width: minimumWidth
+    height: minimumHeight
+    maximumWidth: minimumWidth
+    maximumHeight: minimumHeight
+    minimumWidth: UINative.scaleX(440)
+    minimumHeight: Math.ceil(Math.max(badge.height, message.implicitHeight)) + answerRow.height + 3 * page.anchors.margins
 
     onClosing: {
         close.accepted = false
@@ -67,7 +71,7 @@ BaseWindow {
         SettingsInformation {
             id: message
             x: badge.width + UINative.scaleX(16)
-            width: dialog.width - 2 * page.anchors.margins - x
+            width: dialog.minimumWidth - 2 * page.anchors.margins - x
             height: Math.max(badge.height, implicitHeight)
             textFormat: Text.PlainText
         }
@@ -88,6 +92,9 @@ BaseWindow {
                     onClicked: dialog.answer(index)
                     Keys.onReturnPressed: clicked()
                     Keys.onEnterPressed: clicked()
+
+                    // Shows which answer Enter gives, however the focus came here.
+                    FocusFrame { visible: parent.activeFocus }
                 }
             }
         }

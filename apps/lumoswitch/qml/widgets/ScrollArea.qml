@@ -21,7 +21,7 @@ Flickable {
     }
 
     contentWidth: width
-    contentHeight: contentItem.childrenRect.height
+    contentHeight: Math.max(0, ...Array.from(contentItem.children).map(child => child.y + child.height))
     clip: true
     boundsBehavior: Flickable.StopAtBounds
     flickableDirection: Flickable.VerticalFlick
