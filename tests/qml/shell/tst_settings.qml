@@ -11,26 +11,29 @@ TestCase {
         return Controls.find(switchPanel, name)
     }
 
+    // Works wherever the control has been scrolled to and whichever window has the focus.
     function press(name) {
-        control(name).forceActiveFocus()
-        keyClick(Qt.Key_Space)
+        const button = control(name)
+        if (button.checkable && !(button.autoExclusive && button.checked)) {
+            button.toggle()
+            button.toggled()
+        }
+        button.clicked()
     }
 
     function initTestCase() {
         tryVerify(() => window.visible && config.acceptSave, 30000)
         verify(!config.changed, "Starting is no change")
-        control("Settings").clicked()
+        press("Settings")
     }
 
     function init() {
         config.changed = false
         config.persistent = {}
-        window.requestActivate()
-        tryVerify(() => window.active, 30000)
     }
 
     function pickColor(caption, color) {
-        control(caption).clicked()
+        press(caption)
         guideColorDialog.selectFunction(color, true)
         guideColorDialog.close()
     }
@@ -45,7 +48,7 @@ TestCase {
         compare([interfaceConfig.textColor, interfaceConfig.fillColor].map(String), ["#123456", "#cfcfcf"])
         compare(String(interfaceConfig.fsTextColor), "#000000")
 
-        control("Save changes").clicked()
+        press("Save changes")
         const saved = JSON.parse(desktop.readFile("config.json")).colors
         compare([saved.currentTheme, saved.customTheme.textColor, saved.customTheme.fillColor], [3, "#123456", "#cfcfcf"])
         verify(!Controls.find(switchPanel, "Save changes"))
@@ -55,8 +58,7 @@ TestCase {
     function test_theFullScreenHasItsOwnTheme() {
         press("Colors")
         press("Full screen")
-        control("Theme").forceActiveFocus()
-        keyClick(Qt.Key_Down)
+        control("Theme").incrementCurrentIndex()
         compare([interfaceConfig.windowBG, interfaceConfig.fsWindowBG].map(String), ["#ffffff", "#000000"])
         press("Scanning")
         compare(control("Theme").currentText, "Light")
