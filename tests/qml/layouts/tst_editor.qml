@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtTest 1.15
 import "qrc:/qml/layouts"
+import "../controls.js" as Controls
 
 // The layout editor, worked through its controls, which are found by their accessible names.
 TestCase {
@@ -13,17 +14,12 @@ TestCase {
 
     Component { id: chooserComponent; LayoutChooser { onChosen: layoutId = id } }
 
-    function all(item) {
-        return item.visible ? [item].concat(...Array.from(item.children).map(all)) : []
-    }
-
-    function controls(name, window) {
-        return all((window || editor.window).contentItem).filter(
-                    item => item.hovered !== undefined && (item.Accessible.name || item.text) === name)
+    function has(name, window) {
+        return Controls.find((window || editor.window).contentItem, name) !== null
     }
 
     function control(name, window) {
-        const found = controls(name, window)[0]
+        const found = Controls.find((window || editor.window).contentItem, name)
         verify(found, "a control named " + name)
         return found
     }
@@ -52,7 +48,7 @@ TestCase {
     }
 
     function picker() {
-        return all(editor.pages).map(item => item.picker).find(window => window && window.visible)
+        return Controls.findAll(editor.pages, rows => rows.picker && rows.picker.visible).map(rows => rows.picker)[0]
     }
 
     function close(button) {
@@ -78,7 +74,7 @@ TestCase {
     }
 
     function test_list() {
-        compare(["Delete", "Copy", "Edit"].map(verb => controls(verb + " ABC (ger)").length), [0, 1, 0])
+        compare(["Delete", "Copy", "Edit"].map(verb => has(verb + " ABC (ger)")), [false, true, false])
         click("Copy ABC (ger)")
         click("ABC (ger)-Copy")
         compare([editor.current, control("Default").checked], [31, false])
@@ -87,7 +83,7 @@ TestCase {
         click("Cancel", editor.question)
         click("Delete ABC (ger)-Copy")
         click("OK", editor.question)
-        compare([editor.current, controls("ABC (ger)-Copy").length], [1, 0])
+        compare([editor.current, has("ABC (ger)-Copy")], [1, false])
 
         click("Mine")
         close("Cancel")
@@ -125,7 +121,7 @@ TestCase {
         compare([node.key, control("Key").text], ["a€", "a€"])
         type("Alt key", "x")
         click("Pick a character for Alt key")
-        tryVerify(() => controls("0x9", picker()).length > 0)
+        tryVerify(() => has("0x9", picker()))
         click("0x9", picker())
         compare([node.altKey, control("Alt Unicode").text, picker()], ["x\t", "\\u78\\u9", undefined])
 
@@ -137,7 +133,7 @@ TestCase {
         compare(node.speak, true)
 
         click("Add item")
-        compare(controls("Alt key").length, 0)
+        verify(!has("Alt key"))
         click("Keep open in communicator")
         compare([node.items.length, node.keepOpen], [1, true])
     }
@@ -151,7 +147,7 @@ TestCase {
         compare([node.appr.name, node.appr.lower], ["group", "low"])
         node.color = "#ff0000"
         pick("Type", "Image")
-        compare(controls("Text color").length, 0)
+        verify(!has("Text color"))
         click("Reset colors")
         compare([node.color, node.textColor], ["", ""])
 

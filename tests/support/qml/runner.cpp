@@ -13,6 +13,7 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickView>
+#include <QQuickWindow>
 #include <QTest>
 #include <QtQuickTest/quicktest.h>
 
@@ -109,6 +110,7 @@ int main(int argc, char *argv[])
     // The threaded render loop would install an animation driver of its own.
     qputenv("QSG_RENDER_LOOP", "basic");
     QApplication application(argc, argv);
+    QQuickWindow::setDefaultAlphaBuffer(true);
     registerTypes();
 
     Setup setup;

@@ -14,6 +14,7 @@
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QMessageBox>
+#include <QQuickWindow>
 #include <QThread>
 
 namespace {
@@ -34,6 +35,8 @@ Application::Application(int &argc, char **argv)
     applyEdition(Edition::current().isParvel);
     setApplicationVersion(PROGRAM_VERSION);
     setQuitOnLastWindowClosed(false);
+    // The windows may share one OpenGL context, which then draws only into those of its own format.
+    QQuickWindow::setDefaultAlphaBuffer(true);
 
     // Only the user's own choice overrides the system's language.
     const QVariantMap localeSettings = Configuration("locale").persistent().toMap();

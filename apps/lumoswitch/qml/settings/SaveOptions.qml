@@ -9,6 +9,7 @@ Widgets.ColumnLayout {
     readonly property real buttonWidth: Math.max(openFolder.implicitWidth, backUp.implicitWidth, restore.implicitWidth)
 
     function makeBackup() {
+        layoutsConf.saveUserLayouts()
         const path = systemTasksModule.makeBackup()
         outcome.text = path ? qsTr("Made backup with name:<br>") + path.replace(/&/g, "&amp;").replace(/</g, "&lt;")
                             : qsTr("Failed to make backup")
@@ -27,6 +28,7 @@ Widgets.ColumnLayout {
         console.log("Loading backup from file: " + path)
         main.loadBackup = path
         main.config.writePersistent = false
+        layoutsConf.writePersistent = false
         window.quit()
     }
 

@@ -1,6 +1,6 @@
 import QtQuick 2.15
+import QtQuick.Layouts 1.15
 import QtQuick.Templates 2.15 as T
-import UINative 1.0
 import ".." as Layouts
 import "../../widgets" as Widgets
 
@@ -32,6 +32,8 @@ LayoutEditorGridItem {
 
             Widgets.FocusFrame {}
         }
+
+        Item { Layout.fillWidth: true }
     }
 
     Layouts.LGSIImage {
