@@ -69,7 +69,7 @@ endfunction()
 function(lumo_add_desktop_test name)
     lumo_add_qtest(${name} DESKTOP ${ARGN})
     target_link_libraries(${name} PRIVATE desktop_steps)
-    add_dependencies(${name} lumoswitch)
+    add_dependencies(${name} lumoswitch lumoupdate)
 endfunction()
 
 # One test for each tst_*.qml of the current folder, run inside the program's own documents.

@@ -1,14 +1,14 @@
 # Brings every program's translations/*.ts up to date with the texts in its sources.
 add_custom_target(update_translations)
 
-# lumo_translations(<variable> <program>)
+# lumo_translations(<variable> <program> <resource folder> <language>...)
 #
 # Compiles translations/<program>_<language>.ts of the current source directory into resources
-# under ":/translations", and stores the source file that holds them in <variable>.
-function(lumo_translations variable program)
+# in the given folder, and stores the source file that holds them in <variable>.
+function(lumo_translations variable program folder)
     set(catalogues "")
     set(entries "")
-    foreach(language de en fi fr sv)
+    foreach(language IN LISTS ARGN)
         list(APPEND catalogues ${CMAKE_CURRENT_SOURCE_DIR}/translations/${program}_${language}.ts)
         string(APPEND entries "<file>${program}_${language}.qm</file>\n")
     endforeach()
@@ -16,7 +16,7 @@ function(lumo_translations variable program)
 
     set(qrc ${CMAKE_CURRENT_BINARY_DIR}/${program}_translations.qrc)
     file(CONFIGURE OUTPUT ${qrc} @ONLY
-        CONTENT "<RCC><qresource prefix=\"/translations\">\n@entries@</qresource></RCC>\n")
+        CONTENT "<RCC><qresource prefix=\"${folder}\">\n@entries@</qresource></RCC>\n")
     qt5_add_resources(source ${qrc})
     set(${variable} ${source} PARENT_SCOPE)
 

@@ -81,7 +81,7 @@ void Program::launch(const QStringList &arguments)
     m_process.setProcessEnvironment(environment);
     m_process.setProcessChannelMode(QProcess::MergedChannels);
     m_process.setStandardOutputFile(m_home.filePath("output.txt"));
-    m_process.start(executable(), arguments);
+    m_process.start(file, arguments);
     if (!m_process.waitForStarted(patienceMs))
         fail(m_process.errorString());
     m_logChecked = false;
@@ -91,7 +91,7 @@ int Program::runAgain(const QStringList &arguments) const
 {
     QProcess second;
     second.setProcessEnvironment(environment);
-    second.start(executable(), arguments);
+    second.start(file, arguments);
     if (!second.waitForFinished(patienceMs))
         fail("The second start did not end");
     return second.exitCode();

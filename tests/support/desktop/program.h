@@ -22,6 +22,8 @@ public:
 
     /// The environment of every start; change it before starting.
     QProcessEnvironment environment;
+    /// The file to start, for a test that installs the programs elsewhere.
+    QString file = executable();
 
     /// A path in the product folder.
     QString path(const QString &relative = {}) const;

@@ -101,6 +101,7 @@ void Application::checkoutLogFile()
 
 int Application::run()
 {
+    m_updateHandOff.emplace();
     launchMain();
     const int result = exec();
     if (result != 0)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/app/updatehandoff.h"
 #include "core/startup.h"
 
 #include <QApplication>
@@ -7,6 +8,7 @@
 #include <QTranslator>
 
 #include <memory>
+#include <optional>
 
 class Instance;
 
@@ -34,6 +36,7 @@ private:
     void readCommandLine();
     void wakeFirstInstance();
 
+    std::optional<UpdateHandOff> m_updateHandOff; // destroyed last
     Startup m_startup;
     QTranslator m_qtTranslator;
     QTranslator m_controlsTranslator;

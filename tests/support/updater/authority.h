@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QTemporaryDir>
+
+/// A certificate authority made for one run.
+class Authority
+{
+public:
+    /// The paths of two PEM files.
+    struct Identity
+    {
+        QString certificate;
+        QString key;
+    };
+
+    Authority();
+
+    QString rootFile() const { return m_root.certificate; }
+
+    /// A certificate that is also valid for the address 127.0.0.1.
+    Identity issue(const QString &commonName, const QString &purpose);
+    /// Signs an installer as a maintainer would.
+    void sign(const QString &file, const QString &publisher,
+              const QString &purpose = "codeSigning");
+
+    void trustInThisProcess() const;
+    /// Makes it the system's only authority, for the programs that this thread starts.
+    void trustInChildProcesses() const;
+
+private:
+    Identity create(const QString &commonName, const QStringList &options);
+
+    QTemporaryDir m_folder;
+    int m_serial = 0;
+    Identity m_root;
+};
