@@ -1,8 +1,12 @@
+import QtQml 2.15
+
 // A list for the dotted `key` of the configuration. It stores the entry's index, or that element of `values`.
 ComboBoxRow {
     required property string key
+    // Anything with value(key) and set(key, value).
+    property QtObject store: main.config
     property var values: null
 
-    currentIndex: values ? Math.max(0, values.indexOf(main.config.value(key))) : Number(main.config.value(key) ?? 0)
-    onActivated: main.config.set(key, values ? values[index] : index)
+    currentIndex: values ? Math.max(0, values.indexOf(store.value(key))) : Number(store.value(key) ?? 0)
+    onActivated: store.set(key, values ? values[index] : index)
 }

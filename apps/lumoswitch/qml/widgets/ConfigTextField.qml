@@ -1,7 +1,11 @@
+import QtQml 2.15
+
 // A field for the text at the dotted `key` of the configuration.
 TextFieldRow {
     required property string key
+    // Anything with value(key) and set(key, value).
+    property QtObject store: main.config
 
-    text: main.config.value(key) ?? ""
-    onTextEdited: main.config.set(key, text)
+    text: store.value(key) ?? ""
+    onTextEdited: store.set(key, text)
 }

@@ -1,0 +1,20 @@
+import "../panels" as Panels
+import "../widgets" as Widgets
+
+// The functions that a button can have, in the order of their tabs.
+Widgets.ButtonPanelStack {
+    readonly property var panels: Array.from(children)
+
+    // The panel of the function that the command line calls `functionNumber`, or null.
+    function panelFor(functionNumber) {
+        return panels.find(panel => panel.functionNumber === functionNumber) ?? null
+    }
+
+    Panels.KeyActuatorPanel {}
+
+    Panels.TextActuatorPanel {}
+
+    Panels.HotKeyActuatorPanel {}
+
+    Panels.FavoriteActuatorPanel {}
+}

@@ -1,0 +1,92 @@
+.pragma library
+
+// Keys that have no scan code of their own on every keyboard, with their Windows virtual-key codes.
+const virtualKeys = {
+    [Qt.Key_Back]: 166, [Qt.Key_Forward]: 167, [Qt.Key_Refresh]: 168, [Qt.Key_Stop]: 169,
+    [Qt.Key_Search]: 170, [Qt.Key_Favorites]: 171, [Qt.Key_HomePage]: 172, [Qt.Key_VolumeDown]: 174,
+    [Qt.Key_VolumeUp]: 175, [Qt.Key_MediaNext]: 176, [Qt.Key_MediaPrevious]: 177, [Qt.Key_MediaStop]: 178,
+    [Qt.Key_MediaPlay]: 179, [Qt.Key_LaunchMail]: 180, [Qt.Key_Launch0]: 182, [Qt.Key_Launch1]: 183
+}
+
+// The keys whose names are not Qt's own, and those whose names differ between languages.
+const spelledOut = {
+    [Qt.Key_Return]: QT_TRANSLATE_NOOP("KeyField", "Enter"),
+    [Qt.Key_Exclam]: QT_TRANSLATE_NOOP("KeyField", "Exclamation point"),
+    [Qt.Key_QuoteDbl]: QT_TRANSLATE_NOOP("KeyField", "Double quote"),
+    [Qt.Key_NumberSign]: QT_TRANSLATE_NOOP("KeyField", "Number sign"),
+    [Qt.Key_ParenLeft]: QT_TRANSLATE_NOOP("KeyField", "Left parenthesis"),
+    [Qt.Key_ParenRight]: QT_TRANSLATE_NOOP("KeyField", "Right parenthesis"),
+    [Qt.Key_BracketLeft]: QT_TRANSLATE_NOOP("KeyField", "Left bracket"),
+    [Qt.Key_BracketRight]: QT_TRANSLATE_NOOP("KeyField", "Right bracket"),
+    [Qt.Key_AsciiCircum]: QT_TRANSLATE_NOOP("KeyField", "Ascii circum"),
+    [Qt.Key_QuoteLeft]: QT_TRANSLATE_NOOP("KeyField", "Left quote"),
+    [Qt.Key_BraceLeft]: QT_TRANSLATE_NOOP("KeyField", "Left brace"),
+    [Qt.Key_BraceRight]: QT_TRANSLATE_NOOP("KeyField", "Right brace"),
+    [Qt.Key_AsciiTilde]: QT_TRANSLATE_NOOP("KeyField", "Ascii tilde"),
+    [Qt.Key_nobreakspace]: QT_TRANSLATE_NOOP("KeyField", "No break space"),
+    [Qt.Key_Escape]: QT_TRANSLATE_NOOP("KeyField", "Escape"),
+    [Qt.Key_Tab]: QT_TRANSLATE_NOOP("KeyField", "Tab"),
+    [Qt.Key_Backspace]: QT_TRANSLATE_NOOP("KeyField", "Backspace"),
+    [Qt.Key_Insert]: QT_TRANSLATE_NOOP("KeyField", "Insert"),
+    [Qt.Key_Delete]: QT_TRANSLATE_NOOP("KeyField", "Delete"),
+    [Qt.Key_Pause]: QT_TRANSLATE_NOOP("KeyField", "Pause"),
+    [Qt.Key_Print]: QT_TRANSLATE_NOOP("KeyField", "Print"),
+    [Qt.Key_Home]: QT_TRANSLATE_NOOP("KeyField", "Home"),
+    [Qt.Key_End]: QT_TRANSLATE_NOOP("KeyField", "End"),
+    [Qt.Key_Left]: QT_TRANSLATE_NOOP("KeyField", "Left"),
+    [Qt.Key_Up]: QT_TRANSLATE_NOOP("KeyField", "Up"),
+    [Qt.Key_Right]: QT_TRANSLATE_NOOP("KeyField", "Right"),
+    [Qt.Key_Down]: QT_TRANSLATE_NOOP("KeyField", "Down"),
+    [Qt.Key_PageUp]: QT_TRANSLATE_NOOP("KeyField", "PageUp"),
+    [Qt.Key_PageDown]: QT_TRANSLATE_NOOP("KeyField", "PageDown"),
+    [Qt.Key_Shift]: QT_TRANSLATE_NOOP("KeyField", "Shift"),
+    [Qt.Key_Control]: QT_TRANSLATE_NOOP("KeyField", "Control"),
+    [Qt.Key_Meta]: QT_TRANSLATE_NOOP("KeyField", "Meta"),
+    [Qt.Key_Alt]: QT_TRANSLATE_NOOP("KeyField", "Alt"),
+    [Qt.Key_CapsLock]: QT_TRANSLATE_NOOP("KeyField", "CapsLock"),
+    [Qt.Key_NumLock]: QT_TRANSLATE_NOOP("KeyField", "NumLock"),
+    [Qt.Key_ScrollLock]: QT_TRANSLATE_NOOP("KeyField", "ScrollLock"),
+    [Qt.Key_Menu]: QT_TRANSLATE_NOOP("KeyField", "Menu"),
+    [Qt.Key_Space]: QT_TRANSLATE_NOOP("KeyField", "Space"),
+    [Qt.Key_Dollar]: QT_TRANSLATE_NOOP("KeyField", "Dollar"),
+    [Qt.Key_Percent]: QT_TRANSLATE_NOOP("KeyField", "Percent"),
+    [Qt.Key_Ampersand]: QT_TRANSLATE_NOOP("KeyField", "Ampersand"),
+    [Qt.Key_Apostrophe]: QT_TRANSLATE_NOOP("KeyField", "Apostrophe"),
+    [Qt.Key_Asterisk]: QT_TRANSLATE_NOOP("KeyField", "Asterisk"),
+    [Qt.Key_Plus]: QT_TRANSLATE_NOOP("KeyField", "Plus"),
+    [Qt.Key_Comma]: QT_TRANSLATE_NOOP("KeyField", "Comma"),
+    [Qt.Key_Minus]: QT_TRANSLATE_NOOP("KeyField", "Minus"),
+    [Qt.Key_Period]: QT_TRANSLATE_NOOP("KeyField", "Period"),
+    [Qt.Key_Slash]: QT_TRANSLATE_NOOP("KeyField", "Slash"),
+    [Qt.Key_Colon]: QT_TRANSLATE_NOOP("KeyField", "Colon"),
+    [Qt.Key_Semicolon]: QT_TRANSLATE_NOOP("KeyField", "Semicolon"),
+    [Qt.Key_Less]: QT_TRANSLATE_NOOP("KeyField", "Less"),
+    [Qt.Key_Equal]: QT_TRANSLATE_NOOP("KeyField", "Equal"),
+    [Qt.Key_Greater]: QT_TRANSLATE_NOOP("KeyField", "Greater"),
+    [Qt.Key_Question]: QT_TRANSLATE_NOOP("KeyField", "Question"),
+    [Qt.Key_At]: QT_TRANSLATE_NOOP("KeyField", "At"),
+    [Qt.Key_Backslash]: QT_TRANSLATE_NOOP("KeyField", "Backslash"),
+    [Qt.Key_Underscore]: QT_TRANSLATE_NOOP("KeyField", "Underscore"),
+    [Qt.Key_Bar]: QT_TRANSLATE_NOOP("KeyField", "Bar"),
+    [Qt.Key_Back]: QT_TRANSLATE_NOOP("KeyField", "Back"),
+    [Qt.Key_Forward]: QT_TRANSLATE_NOOP("KeyField", "Forward"),
+    [Qt.Key_Stop]: QT_TRANSLATE_NOOP("KeyField", "Stop"),
+    [Qt.Key_Refresh]: QT_TRANSLATE_NOOP("KeyField", "Refresh"),
+    [Qt.Key_Search]: QT_TRANSLATE_NOOP("KeyField", "Search"),
+    [Qt.Key_Favorites]: QT_TRANSLATE_NOOP("KeyField", "Favorites"),
+    [Qt.Key_HomePage]: QT_TRANSLATE_NOOP("KeyField", "HomePage"),
+    [Qt.Key_VolumeDown]: QT_TRANSLATE_NOOP("KeyField", "VolumeDown"),
+    [Qt.Key_VolumeMute]: QT_TRANSLATE_NOOP("KeyField", "VolumeMute"),
+    [Qt.Key_VolumeUp]: QT_TRANSLATE_NOOP("KeyField", "VolumeUp"),
+    [Qt.Key_MediaPlay]: QT_TRANSLATE_NOOP("KeyField", "MediaPlay"),
+    [Qt.Key_MediaStop]: QT_TRANSLATE_NOOP("KeyField", "MediaStop"),
+    [Qt.Key_MediaPrevious]: QT_TRANSLATE_NOOP("KeyField", "MediaPrevious"),
+    [Qt.Key_MediaNext]: QT_TRANSLATE_NOOP("KeyField", "MediaNext"),
+    [Qt.Key_LaunchMail]: QT_TRANSLATE_NOOP("KeyField", "LaunchMail")
+}
+
+// The translated name of a Qt key code, or "" for a key that Qt has no name for.
+function nameOf(key) {
+    const name = spelledOut[key] ?? Object.keys(Qt).find(each => each.startsWith("Key_") && Qt[each] === key)
+    return name && key !== Qt.Key_unknown ? qsTranslate("KeyField", name.split("_").pop()) : ""
+}
