@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import "buttons" as Input
 import "layouts" as Layouts
 import "scanning" as Scanning
 import "settings" as Settings
@@ -39,11 +40,13 @@ Item {
 
     function save(config) {
         console.log("Starting to save")
+        config = buttons.save(config)
         config = switchPanel.save(config)
         return config
     }
 
     function finishLoading() {
+        buttons.load(main.config.root)
         buttonsLoaded()
     }
 
@@ -53,12 +56,21 @@ Item {
         id: window
 
         content: Settings.SwitchPanel { id: switchPanel }
+        onShutdownStarted: inputListener.unhookInputListeners()
         onAboutToExit: {
             sapi.releaseVoices()
         }
     }
 
     Shell.TransparencyError { id: transparensyError }
+
+    Input.AnnouncingInputListener { id: inputListener }
+    Input.RoutedButtonSet { id: buttons; section: switchPanel.buttonPanel }
+
+    Input.CommandPoller {
+        id: externalCommandListener
+        onExecuteCommand: buttons.executeExternal(btn, act, actTarget)
+    }
 
     Widgets.FileChooser { id: fileChoser }
     Widgets.FileChooser { id: soundFileChoser; nameFilters: [qsTr("Sound files (*.wav *.mp3)")] }

@@ -2,5 +2,6 @@ import QtQuick 2.15
 
 TabbedPages {
     LazyPage { title: qsTr("Program settings"); source: "ProgramSettingsPage.qml" }
+    LazyPage { title: qsTr("Buttons"); source: "../buttons/ButtonsPage.qml" }
     LazyPage { title: qsTr("Colors"); source: "ColorsPage.qml" }
 }

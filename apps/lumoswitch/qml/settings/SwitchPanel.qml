@@ -2,18 +2,20 @@ import QtQuick 2.15
 import QtQuick.Layouts 1.15
 import QtQuick.Templates 2.15 as T
 import UINative 1.0
+import "../buttons" as Input
 import "../widgets" as Widgets
 
 // The content of the settings window.
 Item {
     id: mainPanel
 
+    readonly property alias buttonPanel: buttonPanel
     readonly property alias themeBox: themeBox
 
     function save(config) {
         config.handsfree.mouseActions = main.saveDwellClickActions(dwellClickListModel)
         config.handsfree.unusedMouseActions = main.saveDwellClickActions(unusedClickActions)
-        return config
+        return buttonPanel.save(config)
     }
 
     function setToCustomTheme() {
@@ -47,6 +49,13 @@ Item {
                 collapsed: true
 
                 SettingsPages { Layout.fillWidth: true }
+            }
+
+            SettingsSection {
+                title: qsTr("Buttons")
+                image: "qrc:/gfx/iconmonstr-database-8.svg"
+
+                Input.ButtonsPanel { id: buttonPanel }
             }
         }
     }
