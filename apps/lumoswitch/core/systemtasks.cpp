@@ -11,6 +11,7 @@
 #include "platform/shell.h"
 #include "platform/windows_key_lock.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 
@@ -159,4 +160,9 @@ QString SystemTasks::urlToPath(const QUrl &url) const
 QUrl SystemTasks::pathToUrl(const QString &path) const
 {
     return QUrl::fromLocalFile(path);
+}
+
+QUrl SystemTasks::soundUrl(const QString &fileName) const
+{
+    return pathToUrl(QCoreApplication::applicationDirPath() + "/sound/" + fileName);
 }

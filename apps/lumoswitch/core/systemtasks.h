@@ -47,6 +47,8 @@ public:
     /// Conversions between the URLs of file dialogs and the paths that the system uses.
     Q_INVOKABLE QString urlToPath(const QUrl &url) const;
     Q_INVOKABLE QUrl pathToUrl(const QString &path) const;
+    /// One of the sound files that are installed beside the program.
+    Q_INVOKABLE QUrl soundUrl(const QString &fileName) const;
 
 signals:
     void notifyTransparensyEnabled();
