@@ -2,6 +2,7 @@
 
 #include "actuators/alarmactuator.h"
 #include "actuators/communicatoractuator.h"
+#include "actuators/favorites/favoriteactuator.h"
 #include "actuators/hotkeyactuator.h"
 #include "actuators/keyactuator.h"
 #include "actuators/mouseactuator.h"
@@ -87,6 +88,9 @@ void registerActuatorTypes()
     add<SysDefiToggleStepingTarget>("Buttons", "SysDefiToggleStepingTarget");
     add<AlarmActuator>("Buttons", "AlarmActuator");
     add<CommunicatorActuator>("Buttons", "CommunicatorActuator");
+    add<Favorite>("Buttons", "Favorite");
+    add<FavoritesExplorer>("Buttons", "FavoritesExplorer");
+    add<FavoriteActuator>("Buttons", "FavoriteActuator");
 }
 
 void registerCommunicationTypes()
