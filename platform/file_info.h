@@ -12,8 +12,8 @@ struct FileIcon
 {
     int width = 0;
     int height = 0;
-    std::vector<std::uint32_t> pixels; ///< 0xAARRGGBB, not premultiplied, top row first.
-    std::filesystem::path file;        ///< A picture file.
+    std::vector<std::uint32_t> pixels;   ///< 0xAARRGGBB, not premultiplied, top row first.
+    std::filesystem::path file;          ///< A picture file.
     std::vector<std::string> themeNames; ///< Names in the desktop's icon theme, best first.
 };
 

@@ -118,6 +118,7 @@ Item {
                 Widgets.ScrollArea {
                     id: page
 
+                    contentHeight: functions.height
                     interactive: contentHeight > height
                     Layout.fillWidth: true
                     Layout.fillHeight: true

@@ -28,6 +28,8 @@ Widgets.ColumnLayout {
         ]
 
         Widgets.CheckBox {
+            required property var modelData
+
             text: modelData.text
             checked: activators.button.keyActivates(modelData.code)
             Layout.fillWidth: true

@@ -71,6 +71,8 @@ Widgets.ColumnLayout {
             ]
 
             Widgets.CheckBox {
+                required property var modelData
+
                 text: modelData.text
                 tooltipText: modelData.tooltip
                 rightPadding: 2 * spacing

@@ -21,7 +21,11 @@ ActuatorPanel {
 
             Repeater {
                 model: modal.modes
-                Widgets.RadioButton { text: modelData.title }
+
+                Widgets.RadioButton {
+                    required property int index
+                    text: modal.modes[index].title
+                }
             }
         }
 

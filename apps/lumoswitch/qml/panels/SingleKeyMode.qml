@@ -57,6 +57,8 @@ ActuatorMode {
                 ]
 
                 Widgets.CheckBox {
+                    required property var modelData
+
                     text: modelData.text
                     tooltipText: modelData.tooltip
                     checked: mode.key.mod & modelData.bit

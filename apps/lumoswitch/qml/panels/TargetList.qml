@@ -53,9 +53,10 @@ ColumnLayout {
     }
 
     Repeater {
+        id: rows
         model: list.targets
 
-        TargetRow { editor: list; Layout.fillWidth: true }
+        TargetRow { editor: list; target: rows.model[index]; Layout.fillWidth: true }
     }
 
     // The file dialog is not modal: the target, or the whole button, may be gone when it answers.

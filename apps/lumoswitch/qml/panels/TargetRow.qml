@@ -9,9 +9,8 @@ RowLayout {
     id: row
 
     required property Item editor
-    required property QtObject modelData
+    required property QtObject target
     required property int index
-    readonly property QtObject target: modelData
 
     spacing: UINative.scaleX(2)
 

@@ -11,7 +11,8 @@ T.Popup {
     width: UINative.scaleX(380)
     implicitHeight: loader.implicitHeight + topPadding + bottomPadding
     margins: UINative.scaleX(6)
-    padding: UINative.scaleX(12)
+    padding: UINative.scaleX(16)
+    rightPadding: UINative.scaleX(2)
     modal: true
     focus: true
 
@@ -20,11 +21,12 @@ T.Popup {
 
     contentItem: ScrollArea {
         id: area
+        contentHeight: loader.height
         interactive: contentHeight > height
 
         Loader {
             id: loader
-            width: area.interactive ? area.availableWidth : area.width
+            width: area.availableWidth
             active: popup.visible
             sourceComponent: popup.rows
         }
