@@ -18,7 +18,7 @@ Widgets.SettingsPage {
     page: "Program settings"
 
     Widgets.SettingsGroupCaption { text: qsTr("User interface language") }
-    LanguageChoice {}
+    LanguageChoice { vertical: window.width < UINative.scaleX(600) }
 
     Widgets.SettingsGroupCaption { text: qsTr("Application launching") }
     LaunchOption {
