@@ -32,12 +32,12 @@ void clickTrayIcon()
     clickMouse();
 }
 
-void typeIntoDialog(const QString &title, const QString &shortcut, const QString &text)
+void enterColor(const QString &code)
 {
-    waitFor(title, [&] { return activeWindowTitle().startsWith(title); });
-    tapKey(shortcut);
+    AWAIT_EQUAL(activeWindowTitle(), "Choose a color");
+    tapKey("alt+h");
     tapKey("ctrl+a");
-    typeText(text);
+    typeText(code);
     tapKey("Return");
 }
 
@@ -59,7 +59,7 @@ private slots:
 
         openPage(program, "Colors");
         program.click("Window color", "push button");
-        typeIntoDialog("Choose a color", "alt+h", "#ffee00");
+        enterColor("#ffee00");
         program.element("Custom");
         screenshot("colors");
 
@@ -128,7 +128,9 @@ private slots:
         makeAChange(program);
         program.element("Load backup").activate();
         program.element("Accept").activate();
-        typeIntoDialog("Choose a file", "alt+n", renamed);
+        AWAIT_EQUAL(activeWindowTitle(), "Choose a file");
+        program.click(renamed);
+        program.click("Open", "push button");
         QCOMPARE(program.waitForExit(), 0);
 
         program.start();
