@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtTest 1.15
 import "qrc:/qml/layouts"
+import "../controls.js" as Controls
 
 TestCase {
     id: test
@@ -31,8 +32,7 @@ TestCase {
     }
 
     function textsIn(item) {
-        const own = item.visible && item.elide !== undefined ? [item.text] : []
-        return own.concat(...Array.from(item.children).map(textsIn))
+        return Controls.findAll(item, child => child.elide !== undefined).map(line => line.text)
     }
 
     function test_grid_data() {
@@ -123,6 +123,17 @@ TestCase {
         label.setText("I am extraordinarily hungry")
         compare(textsIn(label), ["I AM", "EXTRAORDINARILY HUNGRY"])
         compare(label.getFontSize(), label.minimumFontSize)
+    }
+
+    function test_captionStaysLegibleInADarkTheme() {
+        main.config.store("colors.currentTheme", 1)
+        const cell = build(textCell, { appr: { text: "a" } })
+        compare(cell.textColor, "#bcbcbc")
+        cell.targetLocked = true
+        cell.targeted = true
+        clock.pass(200)
+        compare(cell.textColor, "#000000")
+        main.config.store("colors.currentTheme", 0)
     }
 
     function test_overlays() {

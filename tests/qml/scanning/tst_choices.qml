@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtTest 1.15
 import Buttons 1.0
+import "../controls.js" as Controls
 
 // The picture and text dialogs, and the rule by which the panels share them.
 TestCase {
@@ -44,9 +45,10 @@ TestCase {
         verify(switchContainer.allowFullscreenToOpen())
     }
 
-    function entryNamed(name, item) {
-        return item.modelData && item.modelData.name === name
-                ? item : Array.from(item.children).map(child => entryNamed(name, child)).find(Boolean)
+    function click(dialog, name) {
+        const entry = Controls.findAll(dialog.contentItem, item => item.entry && item.entry.name === name)[0]
+        tryVerify(() => entry.x + entry.y > 0)
+        mouseClick(entry)
     }
 
     function test_scanAndFallOut_data() { return dialogs }
@@ -105,9 +107,7 @@ TestCase {
         press(second, dialog, items("lamp", "radio", "door"))
         compare([second.log, second.button.flags, dialog.item.name], [["done"], 0, "tea"])
 
-        const entry = entryNamed("water", dialog.contentItem)
-        tryVerify(() => entry.x + entry.y > 0)
-        mouseClick(entry)
+        click(dialog, "water")
         compare([first.log, second.log], [["water"], ["done"]])
         verifyFree(dialog)
 
@@ -140,6 +140,7 @@ TestCase {
         compare(textStepDialog.item.name, "tea")
         actuator.destroy()
         wait(0)
+        click(textStepDialog, "milk")
         clock.pass(1900)
         press(first, textStepDialog)
         compare(first.log, ["done"])

@@ -18,7 +18,7 @@ Item {
     Scanning.ScanningText {
         id: upper
 
-        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.horizontalCenter: pair.horizontalCenter
         text: Captions.inLanguage(pair.appr.upper, localeConfig.root.current)
         color: pair.color
     }
@@ -26,7 +26,7 @@ Item {
     Scanning.ScanningText {
         id: lower
 
-        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.horizontalCenter: pair.horizontalCenter
         anchors.top: upper.bottom
         text: Captions.inLanguage(pair.appr.lower, localeConfig.root.current)
         color: pair.color

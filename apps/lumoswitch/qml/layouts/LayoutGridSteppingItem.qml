@@ -19,8 +19,6 @@ Scanning.GridSteppingItem {
 
     property string caption
     readonly property color textColor: layout && layout.textColor ? layout.textColor : themeTextColor
-    readonly property color themeTextColor: fullScreen ? interfaceConfig.fsTextColor
-                                                       : interfaceConfig.textColor
 
     // Either the cell is as large as its content, or the content takes `contentShare` of the cell.
     property bool contentSetsSize: true

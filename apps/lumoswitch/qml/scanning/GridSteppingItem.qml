@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import "contrast.js" as Contrast
 
 // A cell of a scanning grid. It draws the highlight that the scanning sets through its flags.
 Item {
@@ -28,6 +29,9 @@ Item {
                                                      : interfaceConfig.targetedFill
     // The background while nothing highlights the cell.
     property color fillColor: layout && layout.color ? layout.color : themeFill
+    // For captions and pictures, on whatever the background is just now.
+    readonly property color themeTextColor: Contrast.legible(
+            fullScreen ? interfaceConfig.fsTextColor : interfaceConfig.textColor, background.color)
     readonly property alias background: background
 
     signal stepped(var item)
@@ -45,22 +49,17 @@ Item {
         color: cell.fillColor
         border.color: interfaceConfig.targeted
         border.width: 0
-
-        // Translucent, so that the caption stays readable on it in the dark themes too.
-        Rectangle {
-            anchors.fill: parent
-            anchors.margins: background.border.width
-            visible: cell.targeted && cell.current
-            color: interfaceConfig.targetedFill
-            opacity: cell.fillColor.a > 0 && cell.fillColor.hslLightness < 0.5 ? 0.35 : 1
-        }
     }
 
     states: [
         State {
             name: "targeted"
             when: cell.targeted && !cell.targetLocked
-            PropertyChanges { target: background; border.width: 5 }
+            PropertyChanges {
+                target: background
+                border.width: 5
+                color: cell.current ? cell.targetedFill : cell.fillColor
+            }
         },
         State {
             name: "locked"

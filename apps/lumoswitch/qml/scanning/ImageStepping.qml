@@ -80,7 +80,7 @@ Item {
             x: -Math.max(0, linear.currentIndex + 1 - strip.shown) * stepping.cellSize
 
             Repeater {
-                model: linear.entries
+                model: linear.entries.length
 
                 ChoiceFrame {
                     id: frame
@@ -92,8 +92,9 @@ Item {
                     TintedPicture {
                         anchors.fill: parent
                         anchors.margins: UINative.scaleX(6)
-                        source: Choices.sizedPicture(frame.modelData.image, stepping.cellSize)
+                        source: Choices.sizedPicture(frame.entry.image, stepping.cellSize)
                         sourceSize: Qt.size(stepping.cellSize, stepping.cellSize)
+                        tint: frame.textColor
                     }
                 }
             }

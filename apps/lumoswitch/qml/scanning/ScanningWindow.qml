@@ -14,6 +14,17 @@ Widgets.PopupWindow {
     property QtObject owner
     property Item body
     readonly property size margins: Qt.size(UINative.scaleX(20), UINative.scaleY(20))
+    readonly property size wantedSize: Qt.size(Math.ceil(body.implicitWidth) + 2 * margins.width,
+                                               Math.ceil(body.implicitHeight) + 2 * margins.height)
+
+    // All in one request: set one by one, each value would undo the one still on its way.
+    function place() {
+        if (!visible)
+            return
+        setGeometry(screen.virtualX + Math.round((screen.width - wantedSize.width) / 2),
+                    screen.virtualY + Math.round((screen.height - wantedSize.height) / 2),
+                    wantedSize.width, wantedSize.height)
+    }
 
     // Hides the window but keeps its native counterpart, so that it is back without a wait.
     function close() {
@@ -25,13 +36,12 @@ Widgets.PopupWindow {
 
     flags: Qt.SplashScreen | Qt.FramelessWindowHint | Qt.WindowStaysOnTopHint
            | Qt.WindowDoesNotAcceptFocus
-    width: body.implicitWidth + 2 * margins.width
-    height: body.implicitHeight + 2 * margins.height
-    x: screen.virtualX + (screen.width - width) / 2
-    y: screen.virtualY + (screen.height - height) / 2
 
+    onWantedSizeChanged: Qt.callLater(place)
     onVisibleChanged: {
-        if (!visible)
+        if (visible)
+            place()
+        else
             owner = null
     }
 

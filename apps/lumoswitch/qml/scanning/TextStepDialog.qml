@@ -47,7 +47,7 @@ ScanningWindow {
                 y: -Math.max(0, linear.currentIndex + 1 - list.shown) * list.rowHeight
 
                 Repeater {
-                    model: linear.entries
+                    model: linear.entries.length
 
                     ChoiceFrame {
                         id: row
@@ -60,7 +60,8 @@ ScanningWindow {
                             anchors.fill: parent
                             leftPadding: row.radius + UINative.scaleX(5)
                             rightPadding: leftPadding
-                            text: row.modelData.name
+                            text: row.entry.name
+                            color: row.textColor
                             font: ruler.font
                             verticalAlignment: Text.AlignVCenter
                             elide: Text.ElideRight

@@ -39,5 +39,6 @@ LayoutEditorGridItem {
     Layouts.LGSIImage {
         anchors.fill: parent
         sourceString: preview.picture
+        tint: preview.textColor
     }
 }
