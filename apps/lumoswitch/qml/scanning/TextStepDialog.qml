@@ -25,7 +25,7 @@ ScanningWindow {
 
     title: qsTr("Text strings")
 
-    body: Column {
+    body: Item {
         id: list
 
         readonly property size textSize: ruler.extent(linear.entries.map(entry => entry.name))
@@ -36,7 +36,8 @@ ScanningWindow {
         readonly property int shown: Math.max(1, Math.min(
                 linear.entries.length, 10, Math.floor(0.8 * Screen.height / rowHeight)))
 
-        spacing: UINative.scaleY(10)
+        implicitWidth: rowWidth
+        implicitHeight: bar.y + bar.height
 
         Item {
             width: list.rowWidth
@@ -72,6 +73,9 @@ ScanningWindow {
         }
 
         StepProgress {
+            id: bar
+
+            y: list.shown * list.rowHeight + UINative.scaleY(10)
             width: list.rowWidth
             progress: linear.progress
         }
