@@ -124,6 +124,9 @@ private slots:
         AWAIT(SecondOpenListener::requestFullScreen() == SecondOpenListener::Answer::Refused);
         expectMessage(program.environment, "Application is already running.");
         QCOMPARE(program.log().count(commandTaken), 0);
+
+        QCOMPARE(program.runAgain({"--button", "2"}), laterStartExitCode);
+        program.waitForLog(commandTaken);
     }
 
     void startWithoutALockSaysSo()
