@@ -83,8 +83,11 @@ public:
 
     void refresh() override
     {
-        if (!m_devices.empty())
-            (void)m_channel->access();
+        if (m_devices.empty())
+            return;
+        // What the user has done so far is judged by the grabs that it met.
+        if (const Result<x11::InputChannel::Access> access = m_channel->access())
+            (void)x11::sync(access->display());
     }
 
 private:

@@ -92,7 +92,9 @@ Result<> InputChannel::Access::send(const std::vector<Stroke> &strokes)
     m_channel.m_interceptor->exempt(strokes);
     for (const Stroke &stroke : strokes)
         m_channel.m_ownInput->send(stroke);
-    return sync(display());
+    const Result<> sent = sync(display());
+    m_channel.m_releaseGuard.setHeld(m_channel.m_ownInput->held());
+    return sent;
 }
 
 } // namespace platform::x11

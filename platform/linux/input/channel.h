@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/linux/input/interceptor.h"
+#include "platform/linux/input/release_guard.h"
 #include "platform/linux/x11_requests.h"
 
 #include <mutex>
@@ -51,6 +52,7 @@ private:
     Display *m_display = nullptr;
     std::optional<OwnInput> m_ownInput;
     std::optional<Interceptor> m_interceptor;
+    ReleaseGuard m_releaseGuard;
 };
 
 } // namespace platform::x11

@@ -128,6 +128,10 @@ void Interceptor::endGrab(const XIDeviceEvent &event)
 {
     const auto [control, down] = strokeOf(event.evtype, event.detail);
     const bool isSwallowed = m_grabs.controls().count(control);
+    // The release of a real button lets go of XTest's too, unless it comes during the grab. So in
+    // a drag of ours the grab runs its course.
+    if (isSwallowed && control.isButton && m_ownInput.held().count(control))
+        return;
     if (down) {
         // The grab holds back the whole device until the key is up, so we release it on the user's
         // behalf. It then does not repeat, and its real release reaches only us, as a raw event.

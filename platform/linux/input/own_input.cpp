@@ -15,6 +15,10 @@ void OwnInput::send(Stroke stroke)
     const auto request = stroke.control.isButton ? XTestFakeButtonEvent : XTestFakeKeyEvent;
     request(m_display, unsigned(stroke.control.number), stroke.down, CurrentTime);
     remember(stroke);
+    if (stroke.down)
+        m_held.insert(stroke.control);
+    else
+        m_held.erase(stroke.control);
 }
 
 void OwnInput::send(Stroke stroke, int device)

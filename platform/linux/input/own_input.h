@@ -5,6 +5,7 @@
 #include <X11/Xlib.h>
 
 #include <deque>
+#include <set>
 
 namespace platform::x11 {
 
@@ -16,6 +17,9 @@ public:
     explicit OwnInput(Display *display);
 
     void send(Stroke stroke);
+    /// What those strokes have left down.
+    const std::set<Control> &held() const { return m_held; }
+
     /// As if that device had made it.
     void send(Stroke stroke, int device);
 
@@ -34,6 +38,7 @@ private:
 
     Display *m_display;
     std::deque<Sent> m_sent;
+    std::set<Control> m_held;
 };
 
 } // namespace platform::x11

@@ -27,7 +27,8 @@ bool propertyHolds(Display *display, Window window, const char *name, unsigned l
 void ping(Display *display, Window window, Atom protocol)
 {
     constexpr long ourMark = 1; // In place of a time, unlike the window manager's own pings.
-    XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
+    // Toolkits differ in the mask with which they answer.
+    XSelectInput(display, DefaultRootWindow(display), StructureNotifyMask | SubstructureNotifyMask);
     XEvent event =
         clientMessage(display, window, "WM_PROTOCOLS", {long(protocol), ourMark, long(window)});
     XSendEvent(display, window, False, NoEventMask, &event);
