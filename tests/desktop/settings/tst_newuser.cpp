@@ -21,17 +21,6 @@ void makeAChange(const Program &program)
     program.element("Save changes");
 }
 
-/// The only icon sits in the bottom right corner of the screen.
-void clickTrayIcon()
-{
-    waitFor("the tray icon", [] {
-        return runTool("xwininfo", {"-tree", "-name", "panel"}).contains("lumoswitch");
-    });
-    const QStringList screen = runTool("xdotool", {"getdisplaygeometry"}).split(' ');
-    movePointer({screen.value(0).toInt() - 12, screen.value(1).toInt() - 14});
-    clickMouse();
-}
-
 void enterColor(const QString &code)
 {
     AWAIT_EQUAL(activeWindowTitle(), "Choose a color");

@@ -187,6 +187,30 @@ private slots:
         QVERIFY(stored("Update/InhibitUpdateNotifications").toBool());
     }
 
+    void onlyCancelStopsTheDownload()
+    {
+        offer(installerSignedBy("Velmora, Oy"));
+        server.resources["/setup"].stopsAfter = 1200;
+        server.resources["/setup"].trickles = true;
+        program->start();
+        inUpdater("Sorvane Switch software update is available").click();
+        answer("An update is available", "Download now");
+        inUpdater("Downloading update").click();
+
+        inUpdater("Cancel");
+        screenshot("updater progress");
+        runTool("wmctrl", {"-F", "-c", "Velmora Software Update"});
+        program->waitForLog("showUpdateDownloadDialog: 0x");
+        const qint64 size = QFileInfo(downloaded() + ".part").size();
+        AWAIT(QFileInfo(downloaded() + ".part").size() > size);
+
+        clickTrayIcon("lumoupdate");
+        inUpdater("Cancel").click();
+        AWAIT(!QFile::exists(downloaded() + ".part"));
+        closeProgram();
+        waitForUpdaterToEnd();
+    }
+
     void failedDownloadCanBeRetried()
     {
         offer(installerSignedBy("Velmora, Oy"));

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTest>
 
 namespace desktop {
@@ -74,6 +75,23 @@ void holdMouse(MouseButton button)
 void releaseMouse(MouseButton button)
 {
     xdotool({"mouseup", number(button)});
+}
+
+void clickTrayIcon(const QString &program)
+{
+    // 0x1a00007 "title": ("program" "Class")  22x22+0+0  +1554+875
+    const QRegularExpression icon("\\(\"" + program + R"(" .* \+(\d+)\+(\d+))");
+    QRegularExpressionMatch place;
+    const auto hasSettled = [&] {
+        const QString before = place.captured();
+        QTest::qWait(100); // The tray arranges its icons after it has taken one in.
+        place = icon.match(runTool("xwininfo", {"-tree", "-name", "panel"}));
+        return place.hasMatch() && place.captured() == before;
+    };
+    if (!waitFor("the tray icon of " + program, hasSettled))
+        return;
+    movePointer({place.captured(1).toInt() + 10, place.captured(2).toInt() + 10});
+    clickMouse();
 }
 
 QString activeWindowTitle()

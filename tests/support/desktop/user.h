@@ -22,6 +22,8 @@ void clickMouse(MouseButton button = MouseButton::Left);
 void holdMouse(MouseButton button = MouseButton::Left);
 void releaseMouse(MouseButton button = MouseButton::Left);
 
+void clickTrayIcon(const QString &program = "lumoswitch");
+
 /// The title of the window that receives the keys.
 QString activeWindowTitle();
 

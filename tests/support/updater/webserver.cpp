@@ -1,6 +1,7 @@
 #include "support/updater/webserver.h"
 
 #include <QSslSocket>
+#include <QTimer>
 
 namespace {
 
@@ -30,6 +31,13 @@ void send(QTcpSocket &socket, const QByteArray &body, int from, int to, bool the
         else if (thenClose)
             socket.disconnectFromHost();
     });
+}
+
+void trickle(QTcpSocket &socket, const QByteArray &body, int from)
+{
+    auto *timer = new QTimer(&socket);
+    timer->callOnTimeout([=, &socket]() mutable { socket.write(body.mid(from++, 1)); });
+    timer->start(500);
 }
 
 } // namespace
@@ -101,10 +109,14 @@ void WebServer::respond(QTcpSocket &socket, const Request &request)
         head += header.key() + ": " + header.value() + "\r\n";
     socket.write(head + "\r\n");
 
-    if (request.method == "HEAD")
+    if (request.method == "HEAD") {
         socket.disconnectFromHost();
-    else if (resource.stopsAfter >= 0)
+    } else if (resource.trickles) {
+        socket.write(resource.body.left(resource.stopsAfter));
+        trickle(socket, resource.body, resource.stopsAfter);
+    } else if (resource.stopsAfter >= 0) {
         send(socket, resource.body, from, resource.stopsAfter, resource.hangsUp);
-    else
+    } else {
         send(socket, resource.body, from, size, true);
+    }
 }

@@ -29,6 +29,8 @@ public:
         /// The transfer stalls, or with `hangsUp` breaks, after this many bytes of the body.
         int stopsAfter = -1;
         bool hangsUp = false;
+        /// Instead of stalling it goes on with two bytes a second.
+        bool trickles = false;
         /// What a HEAD request is told, when not the size of the body.
         qint64 announcedSize = 0;
     };
