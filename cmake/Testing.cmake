@@ -35,6 +35,12 @@ function(_lumo_add_executable name)
     target_link_libraries(${name} PRIVATE ${arg_LIBS})
 endfunction()
 
+# Optimising a test's own code takes far longer than running it.
+function(_lumo_add_test_program name)
+    _lumo_add_executable(${name} ${ARGN})
+    target_compile_options(${name} PRIVATE -O0)
+endfunction()
+
 # No test ever runs on the developer's own network, home or display.
 function(_lumo_register_test name label desktop)
     set(wrapper isolated)
@@ -51,7 +57,7 @@ endfunction()
 # A GoogleTest program, for the code that is free of Qt.
 function(lumo_add_gtest name)
     _lumo_parse_arguments(${ARGN})
-    _lumo_add_executable(${name} ${ARGN})
+    _lumo_add_test_program(${name} ${ARGN})
     target_link_libraries(${name} PRIVATE GTest::gmock GTest::gtest_main)
     _lumo_register_test(${name} ${arg_LABEL} ${arg_DESKTOP} $<TARGET_FILE:${name}>)
 endfunction()
@@ -59,7 +65,7 @@ endfunction()
 # A Qt Test program.
 function(lumo_add_qtest name)
     _lumo_parse_arguments(${ARGN})
-    _lumo_add_executable(${name} ${ARGN})
+    _lumo_add_test_program(${name} ${ARGN})
     set_target_properties(${name} PROPERTIES AUTOMOC ON)
     target_link_libraries(${name} PRIVATE Qt5::Test)
     _lumo_register_test(${name} ${arg_LABEL} ${arg_DESKTOP} $<TARGET_FILE:${name}>)
