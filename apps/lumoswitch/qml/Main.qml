@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import Buttons 1.0 as LumoSwitch
 import Shutdown 1.0
+import TextCompletion 1.0
 import "shell" as Shell
 import "shell/objects.js" as Objects
 import "shell/dwellactions.js" as DwellActions
@@ -116,6 +117,12 @@ Item {
             setInterest(LumoSwitch.Sapi5.InterestStartInputStream)
             setInterest(LumoSwitch.Sapi5.InterestEndInputStream)
         }
+    }
+
+    Suggestion {
+        id: suggestionsModule
+        erosionSpeed: config.root.vocabulary.erosionSpeed
+        erosionThres: config.root.vocabulary.erosionThres
     }
 
     LumoSwitch.ImageEnumerator { id: gfxEnumerator; path: "://gfx" }

@@ -55,6 +55,7 @@ Item {
     Shell.MainWindow {
         id: window
 
+        vocabulary: suggestionsModule
         content: Settings.SwitchPanel { id: switchPanel }
         onShutdownStarted: inputListener.unhookInputListeners()
         onAboutToExit: {

@@ -9,6 +9,7 @@
 #include "actuators/systemdefinedactuator.h"
 #include "actuators/textactuator.h"
 #include "actuators/windowsactuator.h"
+#include "communication/prediction/suggestion.h"
 #include "communication/speech/sapi5.h"
 #include "core/configuration.h"
 #include "core/externalcommandlistener.h"
@@ -96,6 +97,7 @@ void registerActuatorTypes()
 void registerCommunicationTypes()
 {
     add<Sapi5>("Buttons", "Sapi5");
+    add<Suggestion>("TextCompletion", "Suggestion");
 }
 
 void registerEnvironmentTypes()
