@@ -2,7 +2,7 @@ import QtQuick 2.15
 
 // The text beside the indicator of a check box, radio button or toggle switch.
 Text {
-    required property Item control
+    property Item control
 
     leftPadding: control.indicator.width + control.spacing
     text: control.text
