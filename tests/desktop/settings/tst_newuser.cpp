@@ -41,7 +41,7 @@ private slots:
     {
         Program program;
         program.start();
-        program.element("Settings", "push button");
+        program.waitUntilEditable();
         screenshot("first-start");
         makeAChange(program);
         screenshot("program-settings");
