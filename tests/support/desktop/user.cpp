@@ -94,6 +94,18 @@ void clickTrayIcon(const QString &program)
     clickMouse();
 }
 
+void setClipboard(const QString &text)
+{
+    // The owner must answer at any time, which a test that is waiting for the program does not.
+    runTool("sh", {"-c", R"(printf %s "$0" | xclip -selection clipboard >/dev/null 2>&1)", text});
+    waitFor("the clipboard", [&] { return clipboardText() == text.trimmed(); });
+}
+
+QString clipboardText()
+{
+    return runTool("xclip", {"-selection", "clipboard", "-out"});
+}
+
 QString activeWindowTitle()
 {
     return xdotool({"getactivewindow", "getwindowname"});

@@ -24,6 +24,9 @@ void releaseMouse(MouseButton button = MouseButton::Left);
 
 void clickTrayIcon(const QString &program = "lumoswitch");
 
+void setClipboard(const QString &text);
+QString clipboardText();
+
 /// The title of the window that receives the keys.
 QString activeWindowTitle();
 

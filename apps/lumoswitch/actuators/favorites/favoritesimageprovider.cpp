@@ -9,9 +9,9 @@
 
 namespace {
 
-constexpr int iconSize = 256;
+constexpr int defaultSize = 256;
 
-QPixmap draw(const platform::FileIcon &icon)
+QPixmap draw(const platform::FileIcon &icon, int iconSize)
 {
     if (!icon.pixels.empty()) {
         const auto *bytes = reinterpret_cast<const uchar *>(icon.pixels.data());
@@ -36,7 +36,8 @@ FavoritesImageProvider::FavoritesImageProvider()
 
 QPixmap FavoritesImageProvider::requestPixmap(const QString &id, QSize *, const QSize &)
 {
-    static const QRegularExpression sizeSuffix(";[0-9.x]*$");
+    static const QRegularExpression sizeSuffix(";([0-9]+)x[0-9]+$");
+    const int size = sizeSuffix.match(id).captured(1).toInt();
     const QString name = QString(id).remove(sizeSuffix);
     // The name has been through a URL, which encodes some of its characters.
     const QString decoded = QUrl::fromPercentEncoding(name.toUtf8());
@@ -44,7 +45,7 @@ QPixmap FavoritesImageProvider::requestPixmap(const QString &id, QSize *, const 
     const auto folder = FavoritesFolder::shared();
     for (const FavoritesFolder::Entry &entry : folder->entries()) {
         if (entry.name == name || entry.name == decoded)
-            return draw(entry.icon);
+            return draw(entry.icon, size > 0 ? size : defaultSize);
     }
     return {};
 }

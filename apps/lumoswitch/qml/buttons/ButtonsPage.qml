@@ -49,6 +49,8 @@ Widgets.SettingsPage {
     Widgets.ConfigDurationSlider {
         key: "stepping.firstStepDelay"; text: qsTr("First step delay"); from: 100; to: 2000
         tooltipText: interfaceConfig.firstStepDelayTooltip
+        // Until the slider is moved there is no delay, which lies outside its range.
+        valueText: `${(main.config.value(key) / unitScale).toFixed(fractionDigits)} ${unitText}`
         onMoved: main.config.notifySteppingSetting(Configuration.FirstDelay)
     }
     Widgets.ConfigSlider {

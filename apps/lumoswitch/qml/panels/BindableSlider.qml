@@ -10,13 +10,16 @@ Widgets.ColumnLayout {
     required property QtObject scanning
     required property string name
     readonly property alias slider: slider
+    readonly property real setting: scanning.panel.value(scanning.keys[name])
 
     spacing: 0
 
     Widgets.SliderRow {
         id: slider
 
-        value: row.scanning.panel.value(row.scanning.keys[row.name])
+        value: row.setting
+        // The global setting can lie outside the slider's range.
+        valueText: `${(row.setting / unitScale).toFixed(fractionDigits)} ${unitText}`
         unitScale: fractionDigits === 0 ? 1 : 1000
         fractionDigits: 1
         unitText: qsTr("s")
@@ -27,7 +30,7 @@ Widgets.ColumnLayout {
         small: true
         text: qsTr("Use global setting")
         font: UINative.listLabelFont
-        topPadding: 0
+        verticalPadding: UINative.scaleY(2)
         checked: row.scanning.isBound(row.name)
         Layout.leftMargin: slider.slider.x
         Accessible.description: slider.text

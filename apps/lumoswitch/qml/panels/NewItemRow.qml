@@ -30,7 +30,7 @@ RowLayout {
 
     Widgets.ImageButton {
         id: plus
-        source: "qrc:/gfx/iconmonstr-plus-6.svg"
+        source: "qrc:/gfx/plus.svg"
         onClicked: row.add()
     }
 }

@@ -1,0 +1,131 @@
+#include "support/desktop/steps.h"
+#include "support/desktop/switches.h"
+
+#include <QScopeGuard>
+
+using namespace desktop;
+
+namespace {
+
+/// Shift and the key A, with the chord shown while the switch is held.
+QJsonObject capitalA()
+{
+    return {{"configMode", "Key"}, {"code", 0x1E},         {"isScanCode", true}, {"mod", 1},
+            {"text", "A"},         {"showInfoPopup", true}};
+}
+
+} // namespace
+
+class PressingASwitchTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void textIsTypedWhileTheSwitchIsStillHeld_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("lock");
+        QTest::newRow("NumLock") << int(F5) << "F5"
+                                 << "Num_Lock";
+        QTest::newRow("CapsLock") << int(F5) << "F5"
+                                  << "Caps_Lock";
+        QTest::newRow("the switch's own key is in the text") << int(Space) << "space"
+                                                             << "";
+    }
+
+    void textIsTypedWhileTheSwitchIsStillHeld()
+    {
+        QFETCH(int, code);
+        QFETCH(QString, key);
+        QFETCH(QString, lock);
+        const QString text = "Yes, 5 Äö ";
+        Program program;
+        startWithSwitches(program, {switchOn(SwitchCode(code), "Text", texts({text}))});
+        Editor editor;
+        const auto toggleLock = [&] {
+            if (!lock.isEmpty())
+                tapKey(lock);
+        };
+        toggleLock();
+        const auto restore = qScopeGuard([&] {
+            releaseKey(key);
+            toggleLock();
+        });
+
+        holdKey(key);
+        AWAIT_EQUAL(editor.text(), text);
+        releaseKey(key);
+        tapKey(key);
+        AWAIT_EQUAL(editor.text(), text + text);
+    }
+
+    void theLeftMouseButtonIsASwitch()
+    {
+        Program program;
+        startWithSwitches(program, {switchOn(LeftMouse, "Text", texts({"click"}))});
+        Editor editor;
+        movePointer(editor.element("Yes").rect().center());
+        clickMouse();
+        AWAIT_EQUAL(editor.text(), "click");
+        QVERIFY(!editor.events().contains("press left"));
+    }
+
+    void aChordIsShownWhileHeldAndNoExitLeavesItsKeysDown()
+    {
+        Program program;
+        startWithSwitches(program, {switchOn(F5, "Key", capitalA())});
+        Editor editor;
+        holdKey("F5");
+        program.element("Shift + A");
+        screenshot("key-window");
+        AWAIT_EQUAL(editor.text(), "A");
+        releaseKey("F5");
+        AWAIT(!program.shows("Shift + A"));
+
+        holdKey("F5");
+        AWAIT_EQUAL(editor.text(), "AA");
+        program.kill();
+        releaseKey("F5");
+        tapKey("b");
+        AWAIT_EQUAL(editor.text(), "AAb");
+    }
+
+    void threeEscapesGiveTheKeysBackAndSaySo()
+    {
+        Program program;
+        startWithSwitches(program, {switchOn(F5, "Text", texts({"x"}))});
+        Editor editor;
+        const auto escapeThrice = [] { runTool("xdotool", {"key", "Escape", "Escape", "Escape"}); };
+
+        escapeThrice();
+        program.waitForLog("Stopped listening input");
+        program.waitForLog("sapi.onStartInputStream");
+        tapKey("F5");
+        AWAIT(editor.events().contains("press F5"));
+
+        escapeThrice();
+        program.waitForLog("Started listening input");
+        tapKey("F5");
+        AWAIT_EQUAL(editor.text(), "x");
+    }
+
+    void oneOfSeveralTextsIsChosenByScanning()
+    {
+        Program program;
+        startWithSwitches(program, {switchOn(F5, "Text", texts({"Yes please", "No thanks"}))},
+                          {{"stepping", QJsonObject{{"delay", 600000}}}});
+        Editor editor;
+        tapKey("F5");
+        program.element("No thanks");
+        tapKey("F5");
+        AWAIT_EQUAL(editor.text(), "Yes please");
+
+        tapKey("F5");
+        program.click("No thanks");
+        AWAIT_EQUAL(editor.text(), "Yes pleaseNo thanks");
+    }
+};
+
+QTEST_GUILESS_MAIN(PressingASwitchTest)
+#include "tst_pressingaswitch.moc"
