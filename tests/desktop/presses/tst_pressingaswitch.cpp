@@ -1,6 +1,8 @@
+#include "support/desktop/loudspeaker.h"
 #include "support/desktop/steps.h"
 #include "support/desktop/switches.h"
 
+#include <QFile>
 #include <QScopeGuard>
 
 using namespace desktop;
@@ -60,15 +62,19 @@ private slots:
         AWAIT_EQUAL(editor.text(), text + text);
     }
 
-    void theLeftMouseButtonIsASwitch()
+    void theLeftMouseButtonIsASwitchAndItsPressIsHeard()
     {
+        QJsonObject button = switchOn(LeftMouse, "Text", texts({"click"}));
+        button["presSoundIndex"] = 1;
         Program program;
-        startWithSwitches(program, {switchOn(LeftMouse, "Text", texts({"click"}))});
+        startWithSwitches(program, {button});
+        Loudspeaker loudspeaker;
         Editor editor;
         movePointer(editor.element("Yes").rect().center());
         clickMouse();
         AWAIT_EQUAL(editor.text(), "click");
         QVERIFY(!editor.events().contains("press left"));
+        AWAIT(loudspeaker.hasSounded());
     }
 
     void aChordIsShownWhileHeldAndNoExitLeavesItsKeysDown()
@@ -124,6 +130,31 @@ private slots:
         tapKey("F5");
         program.click("No thanks");
         AWAIT_EQUAL(editor.text(), "Yes pleaseNo thanks");
+    }
+
+    void favoritesAreScannedInTheStoredOrderAndOneMayVanishMeanwhile()
+    {
+        Program program;
+        const QString folder = "../Velmora/Sorvane Switch/Shortcuts/";
+        QJsonArray stored;
+        for (const QString name : {"Radio", "Mail", "Books"}) {
+            program.writeFile(folder + name + ".desktop",
+                              QString("[Desktop Entry]\nName=%1\nExec=touch \"%2\"\n")
+                                  .arg(name, program.path(name))
+                                  .toUtf8());
+            stored.append(
+                QJsonObject{{"name", name}, {"active", true}, {"position", stored.size()}});
+        }
+        startWithSwitches(program, {switchOn(F5, "Favorite", {{"active", stored}})},
+                          {{"stepping", QJsonObject{{"delay", 600000}}}});
+        tapKey("F5");
+        program.element("Radio");
+        screenshot("favorites-dialog");
+
+        QVERIFY(QFile::remove(program.path(folder + "Mail.desktop")));
+        AWAIT(program.log().count("Searching: ") > 1);
+        tapKey("F5");
+        AWAIT(QFile::exists(program.path("Radio")));
     }
 };
 

@@ -1,10 +1,10 @@
 import QtQuick 2.15
 import Buttons 1.0
 import UINative 1.0
-import "../widgets" as Widgets
+import "../scanning" as Scanning
 
 // Shows the chord that a key actuator sends.
-Widgets.PopupWindow {
+Scanning.ScanningWindow {
     id: keyWindow
 
     property KeyActuator actuator
@@ -18,19 +18,21 @@ Widgets.PopupWindow {
     ].filter(name => name !== "").join(" + ")
 
     title: qsTr("Key press")
-    flags: (grabsFocus ? Qt.Window : Qt.SplashScreen) | Qt.FramelessWindowHint | Qt.WindowStaysOnTopHint
-    width: Math.max(UINative.scaleX(200), label.implicitWidth + UINative.scaleX(60))
-    height: label.implicitHeight + UINative.scaleY(60)
-    x: screen.virtualX + (screen.width - width) / 2
-    y: screen.virtualY + (screen.height - height) / 2
+    flags: Qt.FramelessWindowHint | Qt.WindowStaysOnTopHint
+           | (grabsFocus ? Qt.Window : Qt.SplashScreen | Qt.WindowDoesNotAcceptFocus)
 
-    content: Widgets.SettingsInformation {
-        id: label
-        text: keyWindow.chord
-        textFormat: Text.PlainText
-        wrapMode: Text.NoWrap
-        color: interfaceConfig.textColor
-        font: Qt.font({ family: interfaceConfig.font.family, pointSize: UINative.scaleY(interfaceConfig.fontSize(20)) })
-        horizontalAlignment: Text.AlignHCenter
+    body: Item {
+        implicitWidth: Math.max(UINative.scaleX(200), label.implicitWidth + UINative.scaleX(60)) - 2 * margins.width
+        implicitHeight: label.implicitHeight + UINative.scaleY(60) - 2 * margins.height
+
+        Scanning.ScanningText {
+            id: label
+            x: (parent.implicitWidth - width) / 2
+            y: (parent.implicitHeight - height) / 2
+            text: keyWindow.chord
+            font.pointSize: UINative.scaleY(interfaceConfig.fontSize(20))
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+        }
     }
 }

@@ -1,15 +1,12 @@
 #include "communication/speech/sapi5.h"
+#include "support/desktop/loudspeaker.h"
 
 #include <QFile>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTest>
 
-#include <algorithm>
-
 namespace {
-
-constexpr int patience = 60000;
 
 struct Rig
 {
@@ -24,30 +21,6 @@ struct Rig
     Sapi5 sapi{nullptr, engine};
     QSignalSpy started{&sapi, &Sapi5::startInputStream};
     QSignalSpy done{&sapi, &Sapi5::speechDone};
-};
-
-/// Records what the private desktop's loudspeaker plays.
-class Ear
-{
-public:
-    Ear() { m_recorder.start("parec", {"-d", "speaker.monitor", "--latency-msec=20"}); }
-    ~Ear()
-    {
-        m_recorder.kill();
-        m_recorder.waitForFinished();
-    }
-
-    bool isListening() { return m_recorder.waitForReadyRead(patience); }
-    bool hasHeardSound()
-    {
-        const QByteArray samples = m_recorder.readAllStandardOutput();
-        m_heard |= std::any_of(samples.begin(), samples.end(), [](char c) { return c > 16; });
-        return m_heard;
-    }
-
-private:
-    QProcess m_recorder;
-    bool m_heard = false;
 };
 
 void signalTheService(const QString &signal)
@@ -73,9 +46,9 @@ private slots:
         {
             Rig rig;
             rig.sapi.setText("anybody there");
-            QTRY_COMPARE_WITH_TIMEOUT(rig.done.count(), 1, patience);
+            AWAIT_EQUAL(rig.done.count(), 1);
             rig.sapi.speakUser("hello");
-            QTRY_COMPARE_WITH_TIMEOUT(rig.done.count(), 2, patience);
+            AWAIT_EQUAL(rig.done.count(), 2);
             QCOMPARE(rig.started.count(), 0);
             QVERIFY(rig.sapi.getNameList().isEmpty());
         }
@@ -84,15 +57,14 @@ private slots:
 
     void theUserIsHeardOverALongAnnouncement()
     {
-        Ear ear;
-        QVERIFY(ear.isListening());
+        desktop::Loudspeaker loudspeaker;
         Rig rig;
         rig.sapi.setText(QString("on and on ").repeated(200));
-        QTRY_VERIFY_WITH_TIMEOUT(rig.sapi.isSpeaking(), patience);
-        QTRY_VERIFY_WITH_TIMEOUT(ear.hasHeardSound(), patience);
+        AWAIT(rig.sapi.isSpeaking());
+        AWAIT(loudspeaker.hasSounded());
 
         rig.sapi.speakUser("Hyvää päivää.\n.\nTea");
-        QTRY_COMPARE_WITH_TIMEOUT(rig.done.count(), 1, patience);
+        AWAIT_EQUAL(rig.done.count(), 1);
         QCOMPARE(rig.started.count(), 2);
     }
 
@@ -113,23 +85,23 @@ private slots:
     {
         Rig rig;
         rig.sapi.setText("a");
-        QTRY_COMPARE_WITH_TIMEOUT(rig.done.count(), 1, patience);
+        AWAIT_EQUAL(rig.done.count(), 1);
         signalTheService("KILL");
         rig.sapi.setText("b");
-        QTRY_COMPARE_WITH_TIMEOUT(rig.done.count(), 2, patience);
+        AWAIT_EQUAL(rig.done.count(), 2);
         rig.started.clear();
         rig.sapi.setText("c");
-        QTRY_COMPARE_WITH_TIMEOUT(rig.started.count(), 1, patience);
+        AWAIT_EQUAL(rig.started.count(), 1);
     }
 
     void aHungServiceHoldsUpNeitherScanningNorTheEnd()
     {
         Rig rig;
         rig.sapi.setText("a");
-        QTRY_COMPARE_WITH_TIMEOUT(rig.done.count(), 1, patience);
+        AWAIT_EQUAL(rig.done.count(), 1);
         signalTheService("STOP");
         rig.sapi.setText("b");
-        QTRY_COMPARE_WITH_TIMEOUT(rig.done.count(), 2, patience);
+        AWAIT_EQUAL(rig.done.count(), 2);
     }
 };
 
