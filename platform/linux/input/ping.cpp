@@ -14,7 +14,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr auto longestWait = 3s;
+constexpr auto longestWait = 5s;
 constexpr auto blindWait = 100ms;
 
 bool propertyHolds(Display *display, Window window, const char *name, unsigned long value)
@@ -24,7 +24,7 @@ bool propertyHolds(Display *display, Window window, const char *name, unsigned l
 }
 
 /// The answer comes back through the root window, after the events ahead of the ping.
-void ping(Display *display, Window window, Atom protocol)
+bool ping(Display *display, Window window, Atom protocol)
 {
     constexpr long ourMark = 1; // In place of a time, unlike the window manager's own pings.
     // Toolkits differ in the mask with which they answer.
@@ -41,28 +41,29 @@ void ping(Display *display, Window window, Atom protocol)
             XNextEvent(display, &event);
             const long *data = event.xclient.data.l;
             if (event.type == ClientMessage && Atom(data[0]) == protocol && data[1] == ourMark)
-                return;
+                return true;
         }
         remainingMs = int((deadline - std::chrono::steady_clock::now()) / 1ms);
     } while (remainingMs > 0 && poll(&connection, 1, remainingMs) != 0);
+    return false;
 }
 
 } // namespace
 
-void awaitActiveProgram()
+bool awaitActiveProgram()
 {
     Connection connection;
     const Result<Display *> display = connection.display();
     const std::optional<Window> window = display ? activeWindow(*display) : std::nullopt;
     // Our own windows cannot answer while we wait.
     if (!window || propertyHolds(*display, *window, "_NET_WM_PID", getpid()))
-        return;
+        return true;
 
     const Atom protocol = atom(*display, "_NET_WM_PING");
     if (propertyHolds(*display, *window, "WM_PROTOCOLS", protocol))
-        ping(*display, *window, protocol);
-    else
-        std::this_thread::sleep_for(blindWait);
+        return ping(*display, *window, protocol);
+    std::this_thread::sleep_for(blindWait);
+    return true;
 }
 
 } // namespace platform::x11

@@ -75,7 +75,7 @@ Typist::~Typist()
 {
     if (m_borrowed.empty())
         return;
-    awaitReader();
+    awaitActiveProgram();
     if (Result<InputChannel::Access> access = m_channel.access()) {
         for (const auto &[keycode, lastUse] : m_borrowed)
             assign(access->display(), keycode, NoSymbol);
@@ -99,7 +99,9 @@ Result<> Typist::type(char16_t unit)
 
     Result<bool> typed = tryToType(symbolFor(character));
     if (typed && !*typed) {
-        awaitReader();
+        if (!awaitActiveProgram())
+            return Error{ETIMEDOUT, "The program with the focus does not read its input"};
+        m_readCount = m_typedCount;
         typed = tryToType(symbolFor(character));
     }
     if (!typed)
@@ -162,12 +164,6 @@ int Typist::spareKeycode(const KeyLayout &layout) const
     const auto oldest = std::min_element(m_borrowed.begin(), m_borrowed.end(),
                                          [](auto a, auto b) { return a.second < b.second; });
     return oldest != m_borrowed.end() && oldest->second <= m_readCount ? oldest->first : 0;
-}
-
-void Typist::awaitReader()
-{
-    awaitActiveProgram();
-    m_readCount = m_typedCount;
 }
 
 } // namespace platform::x11

@@ -20,7 +20,6 @@ public:
 private:
     Result<bool> tryToType(KeySym symbol);
     int spareKeycode(const KeyLayout &layout) const;
-    void awaitReader();
 
     InputChannel &m_channel;
     char16_t m_highSurrogate = 0;

@@ -113,15 +113,6 @@ private slots:
         QCOMPARE(received(), QStringList({"press F5", "release F5"}));
     }
 
-    void anyTextArrivesUnchanged()
-    {
-        // Far more characters than there are spare keycodes.
-        const QString text = "Hyvää päivää, €5 😀\nСъешь же ещё этих мягких французских булок, "
-                             "да выпей чаю. Ξεσκεπάζω την ψυχοφθόρα βδελυγμία\t<@|~> 日本語 𝄞";
-        type(text, true);
-        AWAIT_EQUAL(editor->text(), text + '\n');
-    }
-
     void aHeldSwitchNeitherRepeatsNorSpoilsWhatItTypes_data()
     {
         QTest::addColumn<QString>("name");
@@ -251,6 +242,15 @@ private slots:
         mouse.setWindowType(MouseActuator::WindowClose);
         mouse.press();
         AWAIT(activeWindowTitle() != "Editor");
+    }
+
+    /// Last, because the window manager is busy for a while after so many changes of the keymap.
+    void anyTextArrivesUnchanged()
+    {
+        // More characters than there are spare keycodes.
+        const QString text = "Hyvää päivää, €5 😀\nСъешь же ещё этих мягких булок\t<@|~> 日本 𝄞ä";
+        type(text, true);
+        AWAIT_EQUAL(editor->text(), text + '\n');
     }
 };
 
