@@ -2,6 +2,8 @@
 
 #include "platform/linux/error.h"
 
+#include <unistd.h>
+
 namespace platform {
 
 Result<std::FILE *> openStream(const std::filesystem::path &path, const std::string &mode)
@@ -9,6 +11,13 @@ Result<std::FILE *> openStream(const std::filesystem::path &path, const std::str
     // "e" keeps the file from the programs that we start.
     if (std::FILE *stream = std::fopen(path.c_str(), (mode + 'e').c_str()))
         return stream;
+    return systemError();
+}
+
+Result<> flushToDisk(std::FILE *stream)
+{
+    if (std::fflush(stream) == 0 && fsync(fileno(stream)) == 0)
+        return {};
     return systemError();
 }
 
