@@ -152,6 +152,8 @@ void Suggestion::erode()
                 m_vocabularyTrie->wordValueReducedSlot(encodeVLI(*id));
         }
     }
+    m_trigramTrie->tightenBestValues();
+    m_vocabularyTrie->tightenBestValues();
 }
 
 QVariantList Suggestion::getWords(const QString &line) const

@@ -157,6 +157,15 @@ void Trie::errode()
               nodeCount, reduced.size(), zeroed, reduced.size() - zeroed);
 }
 
+void Trie::tightenBestValues()
+{
+    const QMutexLocker lock(&m_mutex);
+    for (TrieNode &node : m_nodes)
+        node.best = 0;
+    for (int index = 0; index < int(m_nodes.size()); ++index)
+        propagateBestValue(index, m_nodes[index].value);
+}
+
 void Trie::wordValueReducedSlot(const QByteArray &key)
 {
     const QByteArray id = TrieLoader::getLastVLI(key);

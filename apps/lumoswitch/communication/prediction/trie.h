@@ -47,6 +47,9 @@ public:
 
     /// Lowers every score by one.
     void errode();
+    /// Lowering scores leaves the subtrees' bounds too high, which is harmless but makes a search
+    /// look into all of them. This makes the bounds exact again.
+    void tightenBestValues();
 
     /// Each starts a thread and answers with `loadResult` or `saveResult`. A failed load leaves the
     /// trie as it was.
