@@ -32,4 +32,19 @@ Flickable {
         if (holds(focusItem) && [Qt.TabFocusReason, Qt.BacktabFocusReason].includes(focusItem.focusReason))
             reveal(focusItem)
     }
+
+    // A flickable takes the wheel for a flick, and a slowly turned one then moves it by only a few pixels.
+    MouseArea {
+        parent: area
+        anchors.fill: parent
+        z: -1
+        acceptedButtons: Qt.NoButton
+        onWheel: {
+            const distance = wheel.angleDelta.y / 120 * 2 * interfaceConfig.controlHeight
+            const end = Math.max(0, area.contentHeight + area.bottomMargin - area.height)
+            const before = area.contentY
+            area.contentY = Math.max(0, Math.min(Math.round(before - distance), end))
+            wheel.accepted = area.contentY !== before
+        }
+    }
 }
