@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import "buttons" as Input
+import "environment" as Environment
 import "layouts" as Layouts
 import "scanning" as Scanning
 import "settings" as Settings
@@ -17,6 +18,7 @@ Item {
     readonly property var scanningWindows: [
         keyboardStepping, communicatorStepping, textImageStepDialog, textStepDialog, favoritesStepDialog,
         deviceTargetStepDialog, allInOneStepDialog, metaActuatorStepDialog, mouseButtonStepDialog,
+        deviceTargetCyclingWindow,
     ]
 
     signal buttonsLoaded()
@@ -42,6 +44,7 @@ Item {
         console.log("Starting to save")
         config = buttons.save(config)
         config = switchPanel.save(config)
+        config = deviceListManager.save(config)
         return config
     }
 
@@ -70,11 +73,24 @@ Item {
 
     Input.CommandPoller {
         id: externalCommandListener
-        onExecuteCommand: buttons.executeExternal(btn, act, actTarget)
+        onExecuteCommand: {
+            if (btn !== -1)
+                buttons.executeExternal(btn, act, actTarget)
+            else if (/^\d+$/.test(actTarget))
+                deviceListManager.actuate(Number(actTarget))
+        }
     }
+
+    Environment.KnownGateways { id: knownGatewaysHolder }
+    Environment.GatewayControl { id: telldusControl }
+    Environment.InfraredControl { id: irTransControl }
+    Environment.ZWaveControl { id: zwaveDevice }
+    Environment.DeviceList { id: deviceListManager }
+    Environment.DeviceCyclingWindow { id: deviceTargetCyclingWindow }
 
     Widgets.FileChooser { id: fileChoser }
     Widgets.FileChooser { id: soundFileChoser; nameFilters: [qsTr("Sound files (*.wav *.mp3)")] }
+    Widgets.FileChooser { id: bjChooser; nameFilters: ["PerseoCmd (PerseoCmd.exe)"] }
     Widgets.FileChooser { id: backupFileDialog; nameFilters: ["Backup file (*.swbk)"] }
     Widgets.ColorChooser { id: guideColorDialog }
 

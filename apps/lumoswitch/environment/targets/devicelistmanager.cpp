@@ -61,6 +61,7 @@ void DeviceListManager::removeDevice(int targetId)
     if (!target)
         return;
     m_targets.removeOne(target);
+    target->cancel();
     emit removing(targetId);
     target->deleteLater();
     if (m_targets.isEmpty())

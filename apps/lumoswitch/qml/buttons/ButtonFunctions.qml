@@ -1,3 +1,4 @@
+import "../environment" as Environment
 import "../panels" as Panels
 import "../widgets" as Widgets
 
@@ -17,4 +18,6 @@ Widgets.ButtonPanelStack {
     Panels.HotKeyActuatorPanel {}
 
     Panels.FavoriteActuatorPanel {}
+
+    Environment.DeviceActuatorPanel {}
 }

@@ -1,7 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Layouts 1.15
 import UINative 1.0
-import "../widgets" as Widgets
+import "../environment" as Environment
 
 // The status rows of the Device section, each known by a name. Their texts are styled text.
 ColumnLayout {
@@ -26,6 +26,13 @@ ColumnLayout {
         const index = indexOf(tar)
         if (index >= 0)
             rows.remove(index)
+    }
+
+    // Calls `action` with the DevicePanel of that name, if there is one.
+    function withRow(tar, action) {
+        const panel = panels.itemAt(indexOf(tar))
+        if (panel)
+            action(panel)
     }
 
     function addController(name, guid) {
@@ -69,30 +76,21 @@ ColumnLayout {
     spacing: UINative.scaleY(7)
 
     Repeater {
+        id: panels
+
         model: ListModel {
             id: rows
             ListElement { name: "eldat"; status: ""; closable: false }
         }
 
-        RowLayout {
+        Environment.DevicePanel {
             visible: model.status !== ""
-
-            Widgets.SettingsInformation {
-                text: model.status
-                textFormat: Text.StyledText
-                Layout.fillWidth: true
-                Layout.maximumWidth: Math.ceil(implicitWidth)
-                Accessible.name: text.replace(/<br>/g, "\n").replace(/<[^>]*>/g, "")
-            }
-
-            Widgets.ImageButton {
-                visible: model.closable
-                source: "qrc:/gfx/iconmonstr-x-mark-5.svg"
-                tooltipText: qsTr("Close")
-                onClicked: {
-                    devices.showReceiver(qsTr("Closing.."), false)
-                    devices.receiverCloseWanted()
-                }
+            devName: model.name
+            deviceState: model.status
+            showButtons: model.closable
+            onCloseWanted: {
+                devices.showReceiver(qsTr("Closing.."), false)
+                devices.receiverCloseWanted()
             }
         }
     }

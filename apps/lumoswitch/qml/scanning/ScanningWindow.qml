@@ -13,7 +13,7 @@ Widgets.PopupWindow {
     // Whoever has claimed the window, or null. See WindowClaim.
     property QtObject owner
     property Item body
-    readonly property size margins: Qt.size(UINative.scaleX(20), UINative.scaleY(20))
+    property size margins: Qt.size(UINative.scaleX(20), UINative.scaleY(20))
     readonly property size wantedSize: Qt.size(Math.ceil(body.implicitWidth) + 2 * margins.width,
                                                Math.ceil(body.implicitHeight) + 2 * margins.height)
 

@@ -6,6 +6,7 @@ Rectangle {
     id: bar
 
     property real progress: 0
+    property alias fillColor: fill.color
 
     implicitHeight: UINative.scaleY(15)
     radius: UINative.scaleY(5)
@@ -15,6 +16,8 @@ Rectangle {
     Accessible.name: qsTr("Scanning step")
 
     Rectangle {
+        id: fill
+
         width: bar.width * Math.max(0, Math.min(bar.progress, 1))
         height: bar.height
         radius: bar.radius

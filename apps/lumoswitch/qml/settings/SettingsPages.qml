@@ -4,4 +4,5 @@ TabbedPages {
     LazyPage { title: qsTr("Program settings"); source: "ProgramSettingsPage.qml" }
     LazyPage { title: qsTr("Buttons"); source: "../buttons/ButtonsPage.qml" }
     LazyPage { title: qsTr("Colors"); source: "ColorsPage.qml" }
+    LazyPage { title: qsTr("Environment control"); source: "../environment/page/EnvironmentPage.qml" }
 }

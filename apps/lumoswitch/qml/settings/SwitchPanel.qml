@@ -10,6 +10,7 @@ Item {
     id: mainPanel
 
     readonly property alias buttonPanel: buttonPanel
+    readonly property alias devicesPanel: deviceSection.rows
     readonly property alias themeBox: themeBox
 
     function save(config) {
@@ -41,6 +42,8 @@ Item {
             spacing: UINative.scaleY(7)
 
             LogoStrip { id: logoStrip; Layout.fillWidth: true }
+
+            DeviceSection { id: deviceSection }
 
             SettingsSection {
                 id: settingsView

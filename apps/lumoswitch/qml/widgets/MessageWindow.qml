@@ -7,6 +7,9 @@ BaseWindow {
     id: dialog
 
     property alias text: message.text
+    property alias font: message.font
+    // Items that follow the text, each as wide as its parent.
+    property alias details: paragraphs.data
     property var answers: [qsTr("OK")]
     property bool question: false
 
@@ -39,7 +42,7 @@ BaseWindow {
     maximumWidth: minimumWidth
     maximumHeight: minimumHeight
     minimumWidth: UINative.scaleX(440)
-    minimumHeight: Math.ceil(Math.max(badge.height, message.implicitHeight)) + answerRow.height + 3 * page.anchors.margins
+    minimumHeight: Math.ceil(message.height + paragraphs.height) + answerRow.height + 3 * page.anchors.margins
 
     onClosing: {
         close.accepted = false
@@ -75,6 +78,8 @@ BaseWindow {
             height: Math.max(badge.height, implicitHeight)
             textFormat: Text.PlainText
         }
+
+        Column { id: paragraphs; x: message.x; y: message.height; width: message.width; spacing: UINative.scaleY(16) }
 
         Row {
             id: answerRow
