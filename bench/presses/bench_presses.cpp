@@ -1,5 +1,6 @@
 // The time from a switch's key going down to its text arriving in another program.
 
+#include "bench/keyboard.h"
 #include "bench/report.h"
 #include "support/desktop/steps.h"
 #include "support/desktop/switches.h"
@@ -14,30 +15,9 @@ namespace {
 constexpr int presses = 1000;
 constexpr int drainPeriod = 50;
 
-/// One xdotool for all keys: starting one takes longer than what is measured.
-class Keyboard
-{
-public:
-    Keyboard() { m_process.start("xdotool", {"-"}); }
-    ~Keyboard()
-    {
-        m_process.closeWriteChannel();
-        m_process.waitForFinished();
-    }
-
-    void send(const QByteArray &command)
-    {
-        m_process.write(command + '\n');
-        m_process.waitForBytesWritten();
-    }
-
-private:
-    QProcess m_process;
-};
-
 std::vector<double> measure(const Editor &editor, const QByteArray &key, int count)
 {
-    Keyboard keyboard;
+    bench::Keyboard keyboard;
     std::vector<double> times;
     for (int i = 0; i < count; ++i) {
         // A user's presses fall anywhere in the period of the queue's drain.
