@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import "../layouts" as Layouts
 import "../scanning" as Scanning
 import "../widgets" as Widgets
 
@@ -19,6 +20,7 @@ ActuatorMode {
     onCurrentChanged: keyboard.cancel()
 
     controls: Widgets.ColumnLayout {
+        Layouts.LayoutChooser { layoutId: mode.panel.value("layout"); onChosen: mode.panel.set("layout", id) }
         Widgets.ControlsLoader { sourceComponent: scanning.controls }
         Widgets.ConfigDurationSlider {
             store: mode.panel; key: "stepping.stepping.longPressDelay"
