@@ -68,6 +68,14 @@ TestCase {
         compare(first.button.flags, 0)
     }
 
+    function test_claimedAgainAtOnce() {
+        press(first, textStepDialog)
+        textStepDialog.close()
+        press(second, textStepDialog)
+        compare([first.log, second.log, textStepDialog.owner], [["done"], [], second.choice])
+        second.choice.cancel()
+    }
+
     function test_choose_data() { return dialogs }
     function test_choose({ dialog }) {
         press(first, dialog)

@@ -56,6 +56,8 @@ WindowClaim {
             target: claim.heldWindow
 
             function onClickSelect(item) {
+                if (!claim.held)
+                    return
                 claim.relinquish()
                 d.deliver(item)
             }

@@ -77,7 +77,8 @@ QtObject {
             target: d.window
 
             function onOwnerChanged() {
-                if (d.window.owner === claim)
+                // A handler that changes its own target is still called until the next event.
+                if (!d.window || d.window.owner === claim)
                     return
                 d.forget()
                 claim.ended()
