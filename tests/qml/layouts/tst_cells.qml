@@ -162,6 +162,19 @@ TestCase {
         compare(cell.fillColor, interfaceConfig.fsFillColor)
     }
 
+    function test_inputSuggestsForTheTextBeforeTheCursor() {
+        const cell = fullScreenCell(inputCell, {})
+        let updates = 0
+        cell.suggestionsUpdated.connect(() => ++updates)
+        suggestionsModule.fillNgram("", "", "zyzzyva quokka")
+        cell.numberOfSuggestions = 4
+        cell.inputField.text = "zy"
+        cell.inputField.text = "zyz quo"
+        cell.inputField.cursorPosition = 3
+        clock.pass(10)
+        compare([updates, cell.suggestions[0]], [1, "zyzzyva"])
+    }
+
     function test_inputFillsItsCell() {
         const cell = fullScreenCell(inputCell, { textColor: "red" })
         compare(cell.inputField.font.pixelSize, 124)

@@ -1,5 +1,6 @@
 // Runs one Qt Quick Test file beside the program's real documents, in the same engine.
 
+#include "core/app/rendering.h"
 #include "core/app/types.h"
 #include "core/engine.h"
 #include "core/system.h"
@@ -13,7 +14,6 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickView>
-#include <QQuickWindow>
 #include <QTest>
 #include <QtQuickTest/quicktest.h>
 
@@ -107,10 +107,8 @@ private:
 
 int main(int argc, char *argv[])
 {
-    // The threaded render loop would install an animation driver of its own.
-    qputenv("QSG_RENDER_LOOP", "basic");
     QApplication application(argc, argv);
-    QQuickWindow::setDefaultAlphaBuffer(true);
+    setUpRendering();
     registerTypes();
 
     Setup setup;

@@ -2,6 +2,7 @@
 
 #include "core/app/commandline.h"
 #include "core/app/instance.h"
+#include "core/app/rendering.h"
 #include "core/app/types.h"
 #include "core/configuration.h"
 #include "core/edition.h"
@@ -14,7 +15,6 @@
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QMessageBox>
-#include <QQuickWindow>
 #include <QThread>
 
 namespace {
@@ -35,8 +35,7 @@ Application::Application(int &argc, char **argv)
     applyEdition(Edition::current().isParvel);
     setApplicationVersion(PROGRAM_VERSION);
     setQuitOnLastWindowClosed(false);
-    // The windows may share one OpenGL context, which then draws only into those of its own format.
-    QQuickWindow::setDefaultAlphaBuffer(true);
+    setUpRendering();
 
     // Only the user's own choice overrides the system's language.
     const QVariantMap localeSettings = Configuration("locale").persistent().toMap();
