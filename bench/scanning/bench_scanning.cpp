@@ -70,7 +70,8 @@ void measureOpening()
     for (int opening = 0; opening <= openings; ++opening) {
         waitFor("an empty desktop", [&] { return !desk.showsWindow(); });
         desk.setSwitch(true);
-        QTest::qWait(150 + 7 * opening); // Not in step with the 50 ms between two looks at the keys.
+        QTest::qWait(150
+                     + 7 * opening); // Not in step with the 50 ms between two looks at the keys.
         const double usedBefore = bench::cpuMilliseconds(program.pid());
         desk.setSwitch(false);
         const bench::Stopwatch released;
@@ -95,9 +96,8 @@ void measureSteps(const std::string &what, const QJsonObject &button, const QStr
     startWithSwitches(program, {button}, {{"stepping", QJsonObject{{"delay", stepDelayMs}}}});
     tapKey("F5");
     program.element(stops.first());
-    const QList<Element> elements = program.root().findAll([&](const Element &element) {
-        return stops.contains(element.name());
-    });
+    const QList<Element> elements = program.root().findAll(
+        [&](const Element &element) { return stops.contains(element.name()); });
 
     std::vector<double> arrivals;
     const bench::Stopwatch clock;
@@ -121,6 +121,6 @@ int main(int argc, char *argv[])
     measureSteps("step of the keyboard", switchOn(F5, "Key", keyboardWithDelay(stepDelayMs)),
                  {"c", "d", "e", "f", "Backspace"}, stepDelayMs + 50);
     measureSteps("step of the text dialog",
-                 switchOn(F5, "Text", texts({"1", "2", "3", "4", "5", "6"})),
-                 {"3", "4", "5", "6"}, stepDelayMs + 100);
+                 switchOn(F5, "Text", texts({"1", "2", "3", "4", "5", "6"})), {"3", "4", "5", "6"},
+                 stepDelayMs + 100);
 }

@@ -14,8 +14,10 @@ private slots:
     {
         QTest::addColumn<QString>("picture");
         QTest::addColumn<QString>("title");
-        QTest::newRow("texts") << "image://gfx/Ab.svg" << "Text strings";
-        QTest::newRow("pictures") << "image://gfx/home.svg" << "Favorites";
+        QTest::newRow("texts") << "image://gfx/Ab.svg"
+                               << "Text strings";
+        QTest::newRow("pictures") << "image://gfx/home.svg"
+                                  << "Favorites";
     }
 
     void choosesAmongThreeTexts()
@@ -24,10 +26,12 @@ private slots:
         QFETCH(QString, title);
         QJsonObject settings = texts({"Yes. ", "No. "});
         QJsonArray items = settings["items"].toArray();
-        items.append(QJsonObject{{"string", "Take me home."}, {"active", true}, {"image", picture}});
+        items.append(
+            QJsonObject{{"string", "Take me home."}, {"active", true}, {"image", picture}});
         settings["items"] = items;
         Program program;
-        startWithSwitches(program, {switchOn(F5, "Text", settings)}, {{"stepping", briskScanning()}});
+        startWithSwitches(program, {switchOn(F5, "Text", settings)},
+                          {{"stepping", briskScanning()}});
         Editor editor;
         const ScanningWindow dialog(program, "F5", title);
 
@@ -44,7 +48,8 @@ private slots:
     {
         Program program;
         const QJsonObject once{{"delay", 2000}, {"repeats", 1}};
-        startWithSwitches(program, {switchOn(F5, "Text", texts({"one", "two"}))}, {{"stepping", once}});
+        startWithSwitches(program, {switchOn(F5, "Text", texts({"one", "two"}))},
+                          {{"stepping", once}});
         Editor editor;
         const ScanningWindow dialog(program, "F5", "Text strings");
         dialog.open();
@@ -59,9 +64,10 @@ private slots:
     void twoButtonsShareOneDialog()
     {
         Program program;
-        startWithSwitches(program, {switchOn(F5, "Text", texts({"a", "b"})),
-                                    switchOn(F6, "Text", texts({"x", "y"}))},
-                          {{"stepping", briskScanning()}});
+        startWithSwitches(
+            program,
+            {switchOn(F5, "Text", texts({"a", "b"})), switchOn(F6, "Text", texts({"x", "y"}))},
+            {{"stepping", briskScanning()}});
         Editor editor;
         const ScanningWindow first(program, "F5", "Text strings");
         first.open();

@@ -42,8 +42,10 @@ private slots:
     void removingTheButtonFreesTheKeyboard()
     {
         Program program;
-        startWithSwitches(program, {switchOn(F5, "Key", keyboardFunction()),
-                                    switchOn(F6, "Key", keyboardFunction())}, {}, {});
+        startWithSwitches(
+            program,
+            {switchOn(F5, "Key", keyboardFunction()), switchOn(F6, "Key", keyboardFunction())}, {},
+            {});
         const Keyboard first(program, "F5");
         first.open();
 

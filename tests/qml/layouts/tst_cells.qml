@@ -16,6 +16,7 @@ TestCase {
     Component { id: textCell; LayoutTextGridSteppingItem {} }
     Component { id: categoryCell; LayoutGridSteppingCategoryItem {} }
     Component { id: inputCell; LayoutInputGridSteppingItem {} }
+    SignalSpy { id: vocabularyLoaded; target: suggestionsModule; signalName: "allActionsDone" }
 
     function initTestCase() {
         clock.freeze()
@@ -166,6 +167,8 @@ TestCase {
         const cell = fullScreenCell(inputCell, {})
         let updates = 0
         cell.suggestionsUpdated.connect(() => ++updates)
+        suggestionsModule.loadVocabulary("en_US")
+        tryVerify(() => vocabularyLoaded.count > 0, 60000)
         suggestionsModule.fillNgram("", "", "zyzzyva quokka")
         cell.numberOfSuggestions = 4
         cell.inputField.text = "zy"
