@@ -113,7 +113,6 @@ void LumofwSpeechMgr::onDetectorEvent(const LumofwJsonValue *event, LumofwJsonVa
 
 void LumofwSpeechMgr::onDetectorAbort(bool timedOut)
 {
-    m_stopCueDone = true; // the cue below says more
     abort();
     if (!m_cues.isPending())
         m_cues.trigger(timedOut ? LUMOFW_CUE_TIMEOUT : LUMOFW_CUE_RECOG_FAIL);
