@@ -6,6 +6,7 @@ namespace {
 
 constexpr std::size_t capitalisedOpenings = 400;
 constexpr std::size_t followersOfOpening = 60;
+constexpr double capitalShare = 0.1;
 
 /// Stands in the text for a token that is no word, and so takes the context away from what follows.
 constexpr char unknownToken[] = "0";
@@ -46,6 +47,7 @@ Weights countText(Model &model, const Sentences &text, const Lexicon &lexicon, d
 
 void addCapitalisedOpenings(Model &model)
 {
+    using Pair = std::pair<QString, QString>;
     const auto copy = [](auto &contexts, const auto &from, const auto &to) {
         if (const auto source = contexts.find(from); source != contexts.end())
             contexts[to].merge(likeliest(source->second, followersOfOpening));
@@ -55,8 +57,10 @@ void addCapitalisedOpenings(Model &model)
         const QString capital = capitalised(word);
         // Just behind the plain form, which is thus the one offered before a letter is typed.
         model.bigrams[noWord].emplace(capital, 0.99 * weight);
+        model.words.emplace(capital, capitalShare * weightOf(model.words, word));
         copy(model.bigrams, word, capital);
-        copy(model.trigrams, std::pair<QString, QString>(noWord, word),
-             std::pair<QString, QString>(noWord, capital));
+        copy(model.trigrams, Pair(noWord, word), Pair(noWord, capital));
+        for (const auto &[second, count] : model.trigrams[{noWord, word}])
+            copy(model.trigrams, Pair(word, second), Pair(capital, second));
     }
 }

@@ -34,8 +34,7 @@ void Lexicon::admitRepeated(const Sentences &text, int times)
     }
     for (const auto &[word, count] : counts) {
         // A name that one author happens to use is of no use to anyone else.
-        const bool isName = word.front().isUpper();
-        if (count >= (isName ? times + 2 : times) && spelling(word).isEmpty())
+        if (count >= times && word.front().isLower())
             admit(word);
     }
 }

@@ -18,7 +18,7 @@ public:
     bool admit(const QString &word);
     /// Admits the counted words, less the capitalised forms that only titles have brought in.
     void admitCounted(const Weights &counts);
-    /// Admits the words that a text has inside its sentences at least `times` times.
+    /// Admits the lower-case words that a text has inside its sentences at least `times` times.
     void admitRepeated(const Sentences &text, int times);
 
     /// The known word that a token stands for, or an empty text.

@@ -24,6 +24,9 @@ constexpr double countsShare = 1;
 constexpr double dictionaryShare = 0.05;
 constexpr double sentenceWeight = 8;
 
+/// Longer ones are mostly names of species.
+constexpr int longestDictionaryWord = 15;
+
 Model readModel(const QCommandLineParser &options)
 {
     const Sentences sentences = readSentences(options.value("sentences"));
@@ -33,8 +36,10 @@ Model readModel(const QCommandLineParser &options)
     Weights dictionary;
     if (options.isSet("dictionary")) {
         // With nothing else to go by, the shorter word is the commoner.
-        for (const QString &word : readWordList(options.value("dictionary")))
-            dictionary[word] = 1.0 / (1 + word.size() * word.size());
+        for (const QString &word : readWordList(options.value("dictionary"))) {
+            if (word.size() <= longestDictionaryWord)
+                dictionary[word] = 1.0 / (1 + word.size() * word.size());
+        }
     }
 
     Lexicon lexicon(readWordList(options.value("obscenities")));
