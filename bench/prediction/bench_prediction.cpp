@@ -2,7 +2,6 @@
 
 #include "bench/report.h"
 #include "communication/prediction/suggestion.h"
-#include "communication/prediction/triefiles.h"
 #include "core/files.h"
 #include "support/freshhome.h"
 
@@ -74,19 +73,15 @@ void measure(Suggestion &engine, const QString &language)
     const QStringList lines = QString(readFile(CONVERSATIONS "/" + language + ".txt").value())
                                   .split('\n', Qt::SkipEmptyParts);
 
-    const bench::Stopwatch reading;
-    for (const char *suffix : {vocabularySuffix, bigramSuffix, trigramSuffix})
-        readFile(PROGRAM_FOLDER "/wordLists/" + language + suffix).value();
-    const std::string floor = std::to_string(reading.milliseconds());
-
     malloc_trim(0);
     const double memoryBefore = bench::residentMegabytes();
-    const double processorBefore = bench::cpuMilliseconds();
-    report("load", millisecondsUntilDone(engine, [&] { engine.loadVocabulary(language); }), "ms",
-           "goal 300; reading the files takes " + floor);
-    report("load, processor time of all threads", bench::cpuMilliseconds() - processorBefore, "ms",
-           "");
-    report("memory", bench::residentMegabytes() - memoryBefore, "MB", "goal 60");
+    const double loading = millisecondsUntilDone(engine, [&] { engine.loadVocabulary(language); });
+    const double memory = bench::residentMegabytes() - memoryBefore;
+    const bench::Stopwatch filling;
+    const QByteArray asMuch(int(memory * 1024 * 1024), 1);
+    report("load", loading, "ms",
+           "goal 300; filling as much memory takes " + std::to_string(filling.milliseconds()));
+    report("memory", memory, "MB", "goal 60");
 
     std::vector<double> times;
     report("keystrokes saved", keystrokesSaved(engine, lines, times), "%",

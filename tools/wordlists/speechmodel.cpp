@@ -19,7 +19,7 @@ constexpr std::size_t followerWords = 3000;
 constexpr std::size_t contextPairs = 8000;
 constexpr std::size_t followersOfPair = 80;
 
-constexpr double leastAfterWord = 0.0004;
+constexpr double leastAfterWord = 0.0015;
 constexpr double leastAfterPair = 0.02;
 /// The model weighs as much as everything counted in a context before it, and this much more.
 constexpr double extraWeight = 30;

@@ -66,10 +66,10 @@ private slots:
     {
         QTest::addColumn<QString>("expected");
         const std::pair<const char *, const char *> cases[] = {
-            {"ca", "-null|-null|ca"},        {"I ", "-null|I|"},
-            {"well, I like c", "I|like|c"},  {"I do. Ca", "-null|-null|Ca"},
-            {"oh! so  ä", "-null|so|ä"},     {"a well-known f", "well|well-known|f"},
-            {"I don't k", "don'|don't|k"},   {"de l'ea", "l'|l'|ea"},
+            {"ca", "-null|-null|ca"},       {"I ", "-null|I|"},
+            {"well, I like c", "I|like|c"}, {"I do. Ca", "-null|-null|Ca"},
+            {"oh! so  ä", "-null|so|ä"},    {"a well-known f", "well|well-known|f"},
+            {"I don't k", "don'|don't|k"},  {"de l'ea", "l'|l'|ea"},
             {"room 12 i", "room|12|i"}};
         for (const auto &[text, expected] : cases)
             QTest::newRow(text) << expected;
@@ -187,7 +187,8 @@ private slots:
         QTest::addColumn<QString>("words");
         QTest::addColumn<QStringList>("files");
         QTest::newRow("en_trigram.trie")
-            << "cake coffee can come cats" << QStringList{"en_trigram.trie.damaged", "en_wordList.trie"};
+            << "cake coffee can come cats"
+            << QStringList{"en_trigram.trie.damaged", "en_wordList.trie"};
         QTest::newRow("en_wordList.trie")
             << "cake coffee can come Carl"
             << QStringList{"en_trigram.trie.damaged", "en_wordList.trie.damaged"};

@@ -21,11 +21,26 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("meant");
         QTest::addColumn<QString>("obscenity");
-        QTest::newRow("English") << "en_US" << "I need h" << "help" << "shit";
-        QTest::newRow("Finnish") << "fi_FI" << "Tarvitsen a" << "apua" << "paska";
-        QTest::newRow("Swedish") << "sv_SE" << "Jag behöver h" << "hjälp" << "jävla";
-        QTest::newRow("German") << "de_DE" << "Ich brauche H" << "Hilfe" << "Scheiße";
-        QTest::newRow("French") << "fr_FR" << "Je peux avoir de l'e" << "eau" << "merde";
+        QTest::newRow("English") << "en_US"
+                                 << "I need h"
+                                 << "help"
+                                 << "shit";
+        QTest::newRow("Finnish") << "fi_FI"
+                                 << "Tarvitsen a"
+                                 << "apua"
+                                 << "paska";
+        QTest::newRow("Swedish") << "sv_SE"
+                                 << "Jag behöver h"
+                                 << "hjälp"
+                                 << "jävla";
+        QTest::newRow("German") << "de_DE"
+                                << "Ich brauche H"
+                                << "Hilfe"
+                                << "Scheiße";
+        QTest::newRow("French") << "fr_FR"
+                                << "Je peux avoir de l'e"
+                                << "eau"
+                                << "merde";
         QLoggingCategory::setFilterRules("default.debug=false");
     }
 
