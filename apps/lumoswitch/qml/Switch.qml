@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import "alarm" as Alarms
 import "buttons" as Input
 import "environment" as Environment
 import "layouts" as Layouts
@@ -18,7 +19,7 @@ Item {
     readonly property var scanningWindows: [
         keyboardStepping, communicatorStepping, textImageStepDialog, textStepDialog, favoritesStepDialog,
         deviceTargetStepDialog, allInOneStepDialog, metaActuatorStepDialog, mouseButtonStepDialog,
-        deviceTargetCyclingWindow,
+        deviceTargetCyclingWindow, alarmDisplay,
     ]
 
     signal buttonsLoaded()
@@ -111,4 +112,5 @@ Item {
     Scanning.ImageStepDialog { id: allInOneStepDialog }
     Scanning.ImageStepDialog { id: metaActuatorStepDialog }
     Scanning.ImageStepDialog { id: mouseButtonStepDialog }
+    Alarms.AlarmWindow { id: alarmDisplay }
 }

@@ -1,3 +1,4 @@
+import "../alarm" as Alarms
 import "../environment" as Environment
 import "../panels" as Panels
 import "../widgets" as Widgets
@@ -20,4 +21,6 @@ Widgets.ButtonPanelStack {
     Panels.FavoriteActuatorPanel {}
 
     Environment.DeviceActuatorPanel {}
+
+    Alarms.AlarmActuatorPanel {}
 }
