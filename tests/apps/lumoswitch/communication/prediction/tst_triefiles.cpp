@@ -38,6 +38,29 @@ class TrieFilesTest : public QObject
     const QString m_path = m_folder.filePath("words.trie");
 
 private slots:
+    // First, so that no loader or saver is still winding down when the process forks.
+    void aKillDuringTheSaveLeavesTheEarlierFile()
+    {
+        QVERIFY(writeAtomically(m_path, carAndCab));
+        const pid_t child = fork();
+        if (child == 0) {
+            // Killed at the moment when the new file reaches 1000 bytes.
+            const rlimit size{1000, 1000};
+            setrlimit(RLIMIT_FSIZE, &size);
+            std::signal(SIGXFSZ, [](int) { std::raise(SIGKILL); });
+            {
+                Trie trie;
+                addManyWords(trie);
+                trie.save(m_path);
+            }
+            _exit(0);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        QVERIFY(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+        QCOMPARE(readFile(m_path).value(), carAndCab);
+    }
+
     void theFormatIsFixed()
     {
         Trie written;
@@ -126,28 +149,6 @@ private slots:
         QCOMPARE(save(trie, m_folder.filePath("missing/words.trie")), 1);
         QVERIFY(trie.saveFinished());
         QCOMPARE(trie.addWord("car"), 1);
-    }
-
-    void aKillDuringTheSaveLeavesTheEarlierFile()
-    {
-        QVERIFY(writeAtomically(m_path, carAndCab));
-        const pid_t child = fork();
-        if (child == 0) {
-            // Killed at the moment when the new file reaches 1000 bytes.
-            const rlimit size{1000, 1000};
-            setrlimit(RLIMIT_FSIZE, &size);
-            std::signal(SIGXFSZ, [](int) { std::raise(SIGKILL); });
-            {
-                Trie trie;
-                addManyWords(trie);
-                trie.save(m_path);
-            }
-            _exit(0);
-        }
-        int status = 0;
-        waitpid(child, &status, 0);
-        QVERIFY(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
-        QCOMPARE(readFile(m_path).value(), carAndCab);
     }
 };
 
