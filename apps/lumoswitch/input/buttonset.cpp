@@ -139,7 +139,9 @@ QVariant ButtonSet::save(const QVariant &state)
             return entry.type() == QVariant::Map
                    && entry.toMap().value("identifier").toUInt() == button->identifier();
         });
-        entries.append(button->save(old == oldEntries.end() ? QVariantMap() : *old));
+        // A new button may have the identifier of a removed one, but must not take on its source.
+        const bool hasEntry = button->isLoaded() && old != oldEntries.end();
+        entries.append(button->save(hasEntry ? *old : QVariantMap()));
     }
 
     root["pressDelay"] = m_pressDelay;

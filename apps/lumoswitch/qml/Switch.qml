@@ -50,7 +50,8 @@ Item {
     }
 
     function finishLoading() {
-        buttons.load(main.config.root)
+        eldatButtons.load(main.config.root) // and with them the plain buttons
+        setMaster.loadDevices()
         buttonsLoaded()
     }
 
@@ -71,6 +72,9 @@ Item {
 
     Input.AnnouncingInputListener { id: inputListener }
     Input.RoutedButtonSet { id: buttons; section: switchPanel.buttonPanel }
+    Input.RadioReceiver { id: device; rows: switchPanel.devicesPanel }
+    Input.RadioButtons { id: eldatButtons; device: device; parentSet: buttons }
+    Input.GameControllers { id: setMaster; parentSet: buttons; rows: switchPanel.devicesPanel; mainWindow: window }
 
     Input.CommandPoller {
         id: externalCommandListener
@@ -86,7 +90,7 @@ Item {
     Environment.GatewayControl { id: telldusControl }
     Environment.InfraredControl { id: irTransControl }
     Environment.ZWaveControl { id: zwaveDevice }
-    Environment.DeviceList { id: deviceListManager }
+    Environment.DeviceList { id: deviceListManager; receiver: device }
     Environment.DeviceCyclingWindow { id: deviceTargetCyclingWindow }
 
     Widgets.FileChooser { id: fileChoser }

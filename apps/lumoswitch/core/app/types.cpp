@@ -22,13 +22,16 @@
 #include "core/uinative.h"
 #include "environment/bjcontrol/bjdeviceactuatortarget.h"
 #include "environment/irtrans/irtransdeviceactuatortarget.h"
+#include "environment/radio/eldatdeviceactuatortarget.h"
 #include "environment/targets/deviceactuator.h"
 #include "environment/telldus/livedeviceactuatortarget.h"
 #include "environment/telldus/offline433deviceactuatortarget.h"
 #include "environment/zwave/zcbtarget.h"
 #include "input/buttonset.h"
+#include "input/controllers/didsetmaster.h"
 #include "input/inputlistener.h"
 #include "input/keycodes.h"
+#include "input/radio/eldatbuttonset.h"
 
 #include <QQmlEngine>
 
@@ -69,6 +72,13 @@ void registerInputTypes()
     add<ButtonSet>("Buttons", "ButtonSet");
     add<KeyboardButton>("Buttons", "KeyboardButton");
     add<InputListener>("Buttons", "InputListener");
+    add<EldatDevice>("Eldat", "EldatDevice");
+    add<EldatButton>("Eldat", "EldatButton");
+    add<EldatButtonSet>("Eldat", "EldatButtonSet");
+    add<DIDButton>("DID", "DIDButton");
+    add<DIDButtonSet>("DID", "DIDButtonSet");
+    add<DIDSetMaster>("Buttons", "DIDSetMaster");
+    qmlRegisterAnonymousType<PolledButton>("Buttons", 1);
     addSingleton<KeyCodes>("Buttons", "KeyCodes");
 }
 
@@ -105,6 +115,7 @@ void registerEnvironmentTypes()
     add<DeviceActuatorTarget>("Buttons", "DeviceActuatorTarget");
     add<DeviceListManager>("Buttons", "DeviceListManager");
     add<DeviceActuator>("Buttons", "DeviceActuator");
+    add<EldatDeviceActuatorTarget>("Buttons", "EldatDeviceActuatorTarget");
     add<TelldusController>("Telldus", "TelldusController");
     add<TelldusLiveDevice>("Telldus", "TelldusLiveDevice");
     add<LiveDeviceActuatorTarget>("Telldus", "LiveDeviceActuatorTarget");

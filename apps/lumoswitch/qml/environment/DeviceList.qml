@@ -9,10 +9,18 @@ import Telldus 1.0
 DeviceListManager {
     id: manager
 
+    required property QtObject receiver
     readonly property string perseoLocation: main.config.root.perseoLocation
     readonly property bool hasPerseo: perseoLocation !== "NOTSET"
 
     readonly property list<TargetKind> kinds: [
+        TargetKind {
+            sendingDevice: DeviceActuatorTarget.Eldat
+            title: qsTr("Eldat")
+            target: EldatDeviceActuatorTarget { device: manager.receiver }
+            newSettings: () => ({ position: 1 })
+            editor: "page/RadioRows.qml"
+        },
         TargetKind {
             sendingDevice: DeviceActuatorTarget.TellstickOffline
             title: qsTr("Tellstick offline")

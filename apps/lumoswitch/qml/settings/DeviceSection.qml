@@ -14,6 +14,8 @@ SettingsSection {
     property var transmitterRows: []
 
     function findDevices() {
+        setMaster.resetDevices()
+        device.reconnect()
         telldusControl.findDevices()
         irTransControl.findDevices()
         zwaveDevice.findDevices()
@@ -42,8 +44,12 @@ SettingsSection {
         onClicked: section.findDevices()
     }
 
+    ReceiverPortRow {}
+
     Buttons.DeviceRows {
         id: rows
+
+        onReceiverCloseWanted: device.close()
 
         Layout.topMargin: spacing
 

@@ -1,0 +1,229 @@
+#include "input/radio/eldatdevice.h"
+
+#include "core/log.h"
+#include "core/property.h"
+#include "input/radio/eldatdevicereader.h"
+#include "input/radio/eldatprotocol.h"
+#include "input/serialport.h"
+
+#include <QPointer>
+#include <QScopeGuard>
+
+namespace {
+
+constexpr int identifyAttempts = 10;
+constexpr int pauseBetweenLinesMs = 5;
+const QString absentMark = "(*)";
+
+bool namesPort(QString target)
+{
+    return platform::isSerialPortName(target.remove(absentMark).toStdString());
+}
+
+[[nodiscard]] auto suspensionOf(EldatDeviceReader &reader)
+{
+    reader.suspend(true);
+    return qScopeGuard([&reader] { reader.suspend(false); });
+}
+
+} // namespace
+
+EldatDevice::EldatDevice(QObject *parent, std::chrono::milliseconds replyTimeout)
+    : QObject(parent)
+    , m_replyTimeout(replyTimeout)
+{
+    LOG_DEBUG("");
+}
+
+EldatDevice::~EldatDevice()
+{
+    LOG_DEBUG("");
+}
+
+QString EldatDevice::port() const
+{
+    return m_port ? m_port->settings().port : QString();
+}
+
+void EldatDevice::findDevices()
+{
+    m_found = UsbDeviceDiscoverer::getDevices().value_or(decltype(m_found)());
+    m_foundDevicePorts.clear();
+    if (m_found.isEmpty()) {
+        LOG_ERROR("Device not found");
+        refuse(tr("Device not found"));
+    } else {
+        close();
+        m_foundDevicePorts.append(tr("Any"));
+        for (const UsbDeviceDiscoverer::Device &receiver : qAsConst(m_found))
+            m_foundDevicePorts.append(receiver.portName);
+    }
+    emit notifyFoundDevices();
+}
+
+int EldatDevice::getDeviceIndex(const QString &target) const
+{
+    if (!namesPort(target))
+        return 0;
+    const auto receiver = std::find_if(m_found.begin(), m_found.end(),
+                                       [&](const auto &found) { return found.portName == target; });
+    return receiver == m_found.end() ? -1 : int(receiver - m_found.begin());
+}
+
+int EldatDevice::getNameIndex(const QString &target)
+{
+    // "Any" is stored in whichever language was in use, and is no port that could be absent.
+    if (!namesPort(target))
+        return m_found.isEmpty() ? -1 : 0;
+
+    for (const QString &entry : {target, target + absentMark}) {
+        if (const int index = m_foundDevicePorts.indexOf(entry); index >= 0)
+            return index;
+    }
+    m_foundDevicePorts.append(target + absentMark);
+    emit notifyFoundDevices();
+    return m_foundDevicePorts.size() - 1;
+}
+
+bool EldatDevice::openDevice(const QString &target)
+{
+    close();
+    if (m_found.isEmpty())
+        return refuse(tr("No devices"));
+    const int index = getDeviceIndex(target);
+    if (index < 0)
+        return refuse(tr("Requested device not found."));
+
+    const UsbDeviceDiscoverer::Device receiver = m_found[index];
+    LOG_DEBUG("Opening device %ls at %ls", qUtf16Printable(receiver.instanceId),
+              qUtf16Printable(receiver.portName));
+    try {
+        if (!connectTo(receiver))
+            return refuse(tr("Device not found"));
+        if (!readPositions())
+            LOG_ERROR("Failed to read positions. Ignoring.");
+    } catch (const std::exception &exception) {
+        LOG_ERROR("Failed to query %ls: %s", qUtf16Printable(receiver.portName), exception.what());
+        refuse(tr("Exception"));
+        m_reader.reset();
+        m_port.reset();
+        return refuse(tr("Device not found"));
+    }
+    emit notifyConnected();
+    emit status(StatusResolved, tr("Device open"));
+    return true;
+}
+
+void EldatDevice::close()
+{
+    LOG_DEBUG("");
+    if (!m_port)
+        return;
+    m_reader.reset();
+    m_port.reset();
+    emit notifyConnected();
+    emit status(StatusClosed, {});
+}
+
+bool EldatDevice::read(Message &message)
+{
+    if (!m_reader)
+        return false;
+    if (!m_reader->isRunning() && !m_reader->isFinished())
+        m_reader->start();
+    if (!m_reader->take(message))
+        return false;
+    LOG_DEBUG("tg: %i, result: %i", message.type, true);
+    return true;
+}
+
+EldatDevice::Message::Type EldatDevice::request(Message &message, int burst)
+{
+    LOG_DEBUG("req: %i, burst: %i", message.type, burst);
+    if (!m_reader)
+        return Message::Error;
+
+    const auto suspension = suspensionOf(*m_reader);
+    if (!exchange(*m_port, message))
+        return Message::Error;
+    QThread::msleep(pauseBetweenLinesMs);
+    LOG_DEBUG("res: %i", message.type);
+    return message.type;
+}
+
+void EldatDevice::write(const Message &message, int burst)
+{
+    LOG_DEBUG("tg: %i, burst: %i", message.type, burst);
+    if (!m_reader)
+        return;
+
+    const auto suspension = suspensionOf(*m_reader);
+    try {
+        for (int sent = 0; sent < burst && Protocol::write(*m_port, message); ++sent)
+            QThread::msleep(pauseBetweenLinesMs);
+    } catch (const std::exception &exception) {
+        LOG_ERROR("%s", exception.what()); // The reader meets the same failure, and closes.
+    }
+}
+
+void EldatDevice::onReaderError()
+{
+    LOG_DEBUG("");
+    close();
+}
+
+bool EldatDevice::connectTo(const UsbDeviceDiscoverer::Device &receiver)
+{
+    auto port = std::make_unique<SerialPort>();
+    port->open(receiver.portName);
+    port->configure({receiver.portName, 57600, 8, 0, 0});
+
+    for (int attempt = 0; attempt < identifyAttempts; ++attempt) {
+        Message identity{Message::Id};
+        if (!exchange(*port, identity) || identity.type == Message::Error)
+            continue;
+
+        m_identity = receiver;
+        m_revision = QString::number(identity.id3, 16);
+        m_port = std::move(port);
+        m_reader = std::make_unique<EldatDeviceReader>(*m_port);
+        // The error of a reader that is gone must not close the connection that followed it.
+        connect(m_reader.get(), &EldatDeviceReader::error, this,
+                [this, reader = QPointer<QObject>(m_reader.get())] {
+                    if (reader)
+                        onReaderError();
+                });
+        return true;
+    }
+    return false;
+}
+
+bool EldatDevice::exchange(SerialPort &port, Message &message) const
+{
+    if (!Protocol::write(port, message))
+        return false;
+    // Someone may be pressing a key meanwhile, and a telegram is no reply.
+    for (const QDeadlineTimer deadline(m_replyTimeout); Protocol::read(port, message, deadline);) {
+        if (message.type != Message::Received)
+            return true;
+        if (deadline.hasExpired())
+            break;
+    }
+    return false;
+}
+
+bool EldatDevice::readPositions()
+{
+    Message message{Message::GetPositions};
+    if (request(message) != Message::GetPositions)
+        return false;
+    LOG_DEBUG("found %i positions", message.position);
+    store(this, m_positions, int(message.position), &EldatDevice::notifyPositions);
+    return true;
+}
+
+bool EldatDevice::refuse(const QString &reason)
+{
+    emit status(StatusError, reason);
+    return false;
+}

@@ -1,0 +1,102 @@
+#pragma once
+
+#include "input/usbdevicediscoverer.h"
+
+#include <QDeadlineTimer>
+#include <QObject>
+#include <QStringList>
+
+#include <memory>
+
+class EldatDeviceReader;
+class SerialPort;
+
+/// The Easywave radio transceiver on its USB serial port.
+class EldatDevice : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QString port READ port NOTIFY notifyConnected)
+    Q_PROPERTY(bool connected READ isConnected NOTIFY notifyConnected)
+    Q_PROPERTY(QStringList foundDevicePorts READ foundDevicePorts NOTIFY notifyFoundDevices)
+    Q_PROPERTY(QString serial READ serial NOTIFY notifyConnected)
+    Q_PROPERTY(QString revision READ revision NOTIFY notifyConnected)
+    Q_PROPERTY(QString name READ name NOTIFY notifyConnected)
+    Q_PROPERTY(QString manufacturer READ manufacturer NOTIFY notifyConnected)
+    Q_PROPERTY(int positions READ positions NOTIFY notifyPositions)
+
+public:
+    enum Status { StatusInProgress, StatusResolved, StatusClosed, StatusError };
+    Q_ENUM(Status)
+
+    /// One line to or from the transceiver.
+    struct Message
+    {
+        enum Type { Id, GetPositions, ReadPosition, Transmit, Received, Ok, Error };
+
+        Type type = Error;
+        quint8 position = 0; ///< a transmit position, or how many there are
+        char key = 0;        ///< 'A' to 'D'
+        quint32 value = 0;   ///< of a telegram: the sender's serial number
+        quint16 id1 = 0;
+        quint16 id2 = 0;
+        quint16 id3 = 0;
+        int time = -1; ///< when it was read, in milliseconds since midnight
+    };
+
+    class Protocol;
+
+    explicit EldatDevice(QObject *parent = nullptr,
+                         std::chrono::milliseconds replyTimeout = std::chrono::seconds(2));
+    ~EldatDevice() override;
+
+    QString port() const;
+    bool isConnected() const { return m_port != nullptr; }
+    QStringList foundDevicePorts() const { return m_foundDevicePorts; }
+    QString serial() const { return m_identity.serial; }
+    QString revision() const { return m_revision; }
+    QString name() const { return m_identity.friendlyName; }
+    QString manufacturer() const { return m_identity.manufacturer; }
+    int positions() const { return m_positions; }
+
+    Q_INVOKABLE void findDevices();
+    /// `target` is a port's name, or any other text for the first receiver found.
+    Q_INVOKABLE bool openDevice(const QString &target);
+    Q_INVOKABLE void close();
+    Q_INVOKABLE bool resolve() { return false; }
+    /// The target's place among the receivers found, or -1.
+    Q_INVOKABLE int getDeviceIndex(const QString &target) const;
+    /// The target's place in `foundDevicePorts`, where a port that was not found is added as
+    /// "name(*)".
+    Q_INVOKABLE int getNameIndex(const QString &target);
+
+    /// Takes the oldest line received, without waiting. The first call starts the receiving.
+    bool read(Message &message);
+    /// Sends a command and replaces it with its reply.
+    Message::Type request(Message &message, int burst = 1);
+    /// Sends a command `burst` times. The replies arrive through read().
+    void write(const Message &message, int burst);
+
+signals:
+    void status(uint status, const QString &message);
+    void notifyConnected();
+    void notifyFoundDevices();
+    void notifyPositions();
+
+private slots:
+    void onReaderError();
+
+private:
+    bool connectTo(const UsbDeviceDiscoverer::Device &receiver);
+    bool exchange(SerialPort &port, Message &message) const;
+    bool readPositions();
+    bool refuse(const QString &reason);
+
+    const std::chrono::milliseconds m_replyTimeout;
+    std::unique_ptr<SerialPort> m_port;
+    std::unique_ptr<EldatDeviceReader> m_reader; ///< exists while the port does
+    QStringList m_foundDevicePorts;
+    QVector<UsbDeviceDiscoverer::Device> m_found;
+    UsbDeviceDiscoverer::Device m_identity;
+    QString m_revision;
+    int m_positions = 99;
+};
