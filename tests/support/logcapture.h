@@ -1,7 +1,8 @@
 #pragma once
 
-#include <QMutex>
 #include <QString>
+
+#include <mutex>
 
 /// Collects what any thread logs while it exists, in place of printing it. Warnings pass through.
 class LogCapture
@@ -9,7 +10,7 @@ class LogCapture
 public:
     LogCapture()
     {
-        const QMutexLocker lock(&s_mutex);
+        const std::lock_guard lock(s_mutex);
         s_text.clear();
         s_previous = qInstallMessageHandler(handle);
     }
@@ -18,7 +19,7 @@ public:
 
     QString text() const
     {
-        const QMutexLocker lock(&s_mutex);
+        const std::lock_guard lock(s_mutex);
         return s_text;
     }
     bool contains(const QString &part) const { return text().contains(part); }
@@ -26,13 +27,13 @@ public:
 private:
     static void handle(QtMsgType type, const QMessageLogContext &context, const QString &message)
     {
-        const QMutexLocker lock(&s_mutex);
+        const std::lock_guard lock(s_mutex);
         s_text += message + '\n';
         if (type != QtDebugMsg)
             s_previous(type, context, message);
     }
 
-    static inline QMutex s_mutex;
+    static inline std::mutex s_mutex;
     static inline QString s_text;
     static inline QtMessageHandler s_previous = nullptr;
 };
