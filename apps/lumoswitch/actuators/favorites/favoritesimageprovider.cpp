@@ -4,12 +4,24 @@
 #include "core/files.h"
 
 #include <QIcon>
+#include <QPainter>
 #include <QRegularExpression>
 #include <QUrl>
 
 namespace {
 
 constexpr int defaultSize = 256;
+constexpr int largestSize = 1024;
+
+/// For a desktop without an icon theme. The white ground keeps it visible in dark colours.
+QPixmap plainIcon(int size)
+{
+    QPixmap pixmap(size, size);
+    pixmap.fill(Qt::white);
+    QPainter painter(&pixmap);
+    QIcon(":/gfx/iconmonstr-computer-8.svg").paint(&painter, pixmap.rect());
+    return pixmap;
+}
 
 QPixmap draw(const platform::FileIcon &icon, int iconSize)
 {
@@ -24,8 +36,7 @@ QPixmap draw(const platform::FileIcon &icon, int iconSize)
         if (pixmap.isNull())
             pixmap = QIcon::fromTheme(QString::fromStdString(name)).pixmap(iconSize);
     }
-    // A desktop without an icon theme must not leave an empty cell to scan.
-    return pixmap.isNull() ? QIcon(":/gfx/iconmonstr-computer-8.svg").pixmap(iconSize) : pixmap;
+    return pixmap.isNull() ? plainIcon(iconSize) : pixmap;
 }
 
 } // namespace
@@ -45,7 +56,7 @@ QPixmap FavoritesImageProvider::requestPixmap(const QString &id, QSize *, const 
     const auto folder = FavoritesFolder::shared();
     for (const FavoritesFolder::Entry &entry : folder->entries()) {
         if (entry.name == name || entry.name == decoded)
-            return draw(entry.icon, size > 0 ? size : defaultSize);
+            return draw(entry.icon, size > 0 ? std::min(size, largestSize) : defaultSize);
     }
     return {};
 }
