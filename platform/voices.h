@@ -66,6 +66,7 @@ public:
     virtual Result<> setRate(int rate) = 0;
 
     virtual Result<VoiceInfo> selected() = 0;
+    /// A voice without an `id` is found by its name.
     virtual Result<> select(const VoiceInfo &voice) = 0;
 
     /// Bit n asks for the events of kind n. No event is reported before this is called.

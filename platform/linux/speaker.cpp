@@ -129,9 +129,22 @@ void Speaker::report(const VoiceEvent &event)
         m_handler(event);
 }
 
-Result<std::size_t> Speaker::send(const std::string &text,
-                                  const SpeechConnection::Settings &settings)
+std::optional<VoiceInfo> Speaker::findVoice(const std::string &name)
 {
+    if (m_installedVoices.empty())
+        m_installedVoices = SpeechConnection::listVoices().valueOr({});
+    for (const VoiceInfo &voice : m_installedVoices) {
+        if (voice.name == name)
+            return voice;
+    }
+    return std::nullopt;
+}
+
+Result<std::size_t> Speaker::send(const std::string &text, SpeechConnection::Settings settings)
+{
+    if (settings.voice && settings.voice->id.empty())
+        settings.voice = findVoice(settings.voice->name);
+
     if (m_connection) {
         if (const auto message = m_connection->say(text, settings))
             return message;

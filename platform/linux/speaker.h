@@ -34,7 +34,8 @@ private:
     void report(const VoiceEvent &event);
 
     // On the thread:
-    Result<std::size_t> send(const std::string &text, const SpeechConnection::Settings &settings);
+    Result<std::size_t> send(const std::string &text, SpeechConnection::Settings settings);
+    std::optional<VoiceInfo> findVoice(const std::string &name);
     void cancel();
     void follow(std::size_t message, SPDNotificationType type);
 
@@ -49,6 +50,7 @@ private:
 
     // The thread's own:
     std::unique_ptr<SpeechConnection> m_connection;
+    std::vector<VoiceInfo> m_installedVoices;
     std::map<std::size_t, std::uint64_t> m_utteranceOfMessage;
 };
 

@@ -1,14 +1,25 @@
 #include "platform/linux/speech_connection.h"
 
+#include "platform/linux/error.h"
+
+#include <unistd.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <clocale>
 #include <csignal>
 #include <cstdlib>
+#include <mutex>
+#include <sstream>
 #include <string_view>
+#include <thread>
 
 namespace platform {
 namespace {
+
+// The library builds its commands in static buffers, and two attempts to start the service at once
+// make one of them fail.
+std::mutex libraryMutex;
 
 // A write to a service that has died must fail, not end the program.
 void blockBrokenPipeSignal()
@@ -43,9 +54,28 @@ int affinity(const VoiceInfo &voice, const std::string &wanted)
     return tag == wanted ? 3 : tag == language ? 2 : tag.rfind(language + '-', 0) == 0 ? 1 : 0;
 }
 
-bool isVariant(const SPDVoice &voice)
+/// Sends a command on a connection that has no event thread, and returns the lines of its answer.
+/// The library's own reader takes seconds over a long answer.
+Result<std::string> ask(int socket, std::string_view command)
 {
-    return std::string_view(voice.name).find('+') != std::string_view::npos;
+    if (write(socket, command.data(), command.size()) < 0)
+        return systemError(errno);
+
+    // "249-first\r\n249-second\r\n249 OK\r\n": the last line has a blank after its code.
+    std::string answer;
+    for (;;) {
+        char buffer[16384];
+        const ssize_t count = read(socket, buffer, sizeof buffer);
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count <= 0)
+            return systemError(count < 0 ? errno : ECONNRESET);
+        answer.append(buffer, std::size_t(count));
+
+        const std::size_t lastLine = answer.rfind('\n', answer.size() - 2) + 1;
+        if (answer.back() == '\n' && answer.size() > lastLine + 3 && answer[lastLine + 3] == ' ')
+            return answer.substr(0, lastLine);
+    }
 }
 
 } // namespace
@@ -57,6 +87,7 @@ SpeechConnection::SpeechConnection(SPDConnection *connection)
 Result<std::unique_ptr<SpeechConnection>> SpeechConnection::open(SPDCallback onEvent)
 {
     blockBrokenPipeSignal();
+    const std::lock_guard lock(libraryMutex);
 
     char *reason = nullptr;
     SPDConnection *raw = spd_open2("lumoswitch", "voice", nullptr,
@@ -79,6 +110,7 @@ Result<std::unique_ptr<SpeechConnection>> SpeechConnection::open(SPDCallback onE
 
 Result<std::size_t> SpeechConnection::say(const std::string &text, const Settings &settings)
 {
+    const std::lock_guard lock(libraryMutex);
     SPDConnection *connection = m_connection.get();
     spd_set_volume(connection, settings.volume * 2 - 100);
     spd_set_voice_rate(connection, settings.rate * 10);
@@ -95,20 +127,39 @@ Result<std::size_t> SpeechConnection::say(const std::string &text, const Setting
 
 void SpeechConnection::cancel()
 {
+    const std::lock_guard lock(libraryMutex);
     spd_cancel(m_connection.get());
+}
+
+Result<std::vector<VoiceInfo>> SpeechConnection::listVoices()
+{
+    const auto connection = open();
+    if (!connection)
+        return connection.error();
+
+    // While it is breaking off a text, the service answers that it has no voices.
+    for (int attempt = 0; attempt < 10; ++attempt) {
+        if (auto voices = (*connection)->voices(); !voices || !voices->empty())
+            return voices;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return Error{ENOENT, "No voice is installed"};
 }
 
 Result<std::vector<VoiceInfo>> SpeechConnection::voices()
 {
-    const std::unique_ptr<SPDVoice *, decltype(&free_spd_voices)> list(
-        spd_list_synthesis_voices(m_connection.get()), &free_spd_voices);
-    if (!list)
-        return Error{EIO, "Speech Dispatcher did not list its voices"};
+    const auto answer = ask(m_connection->socket, "LIST SYNTHESIS_VOICES\r\n");
+    if (!answer)
+        return answer.error();
 
     std::vector<VoiceInfo> voices;
-    for (SPDVoice **voice = list.get(); *voice; ++voice) {
-        if ((*voice)->name && (*voice)->language && !isVariant(**voice))
-            voices.push_back({(*voice)->language, (*voice)->name});
+    std::istringstream lines(*answer);
+    for (std::string line; std::getline(lines, line);) {
+        std::istringstream fields(line); // 249-name <tab> language <tab> variant
+        VoiceInfo voice;
+        std::getline(fields.ignore(4), voice.name, '\t');
+        if (std::getline(fields, voice.id, '\t') && voice.name.find('+') == std::string::npos)
+            voices.push_back(std::move(voice));
     }
 
     const std::string wanted = userLanguage();

@@ -28,10 +28,12 @@ public:
     void cancel();
 
     /// Without the thousands of variants. The voice for the user's language comes first.
-    Result<std::vector<VoiceInfo>> voices();
+    static Result<std::vector<VoiceInfo>> listVoices();
 
 private:
     explicit SpeechConnection(SPDConnection *connection);
+
+    Result<std::vector<VoiceInfo>> voices();
 
     std::unique_ptr<SPDConnection, decltype(&spd_close)> m_connection;
 };

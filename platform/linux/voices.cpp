@@ -10,6 +10,8 @@
 namespace platform {
 namespace {
 
+using Listing = Result<std::vector<VoiceInfo>>;
+
 constexpr std::chrono::seconds listingTimeout(8);
 
 class DispatcherVoice : public Voice
@@ -40,8 +42,6 @@ public:
         const auto voices = m_service.installedVoices();
         if (!voices)
             return voices.error();
-        if (voices->empty())
-            return Error{ENOENT, "No voice is installed"};
         return voices->front();
     }
 
@@ -83,22 +83,20 @@ public:
     Result<std::vector<VoiceInfo>> installedVoices() override
     {
         if (!m_listing.valid()) {
-            std::packaged_task<Listing()> list([] {
-                const auto connection = SpeechConnection::open();
-                return connection ? (*connection)->voices() : connection.error();
-            });
+            std::packaged_task<Listing()> list(&SpeechConnection::listVoices);
             m_listing = list.get_future();
             std::thread(std::move(list)).detach();
             m_listing.wait_for(listingTimeout); // A hung service is waited for only once.
         }
         if (m_listing.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
             return Error{ETIMEDOUT, "Speech Dispatcher does not answer"};
-        return m_listing.get();
+        const Listing listing = m_listing.get();
+        if (!listing)
+            m_listing = {}; // The next call tries again.
+        return listing;
     }
 
 private:
-    using Listing = Result<std::vector<VoiceInfo>>;
-
     std::shared_future<Listing> m_listing;
 };
 

@@ -55,6 +55,15 @@ public:
     Q_INVOKABLE QStringList getNameList() { return m_engine.voiceNames(); }
     Q_INVOKABLE void setProgramVoice(int i) { m_engine.selectVoice(Engine::Program, i); }
     Q_INVOKABLE void setUserVoice(int i) { m_engine.selectVoice(Engine::User, i); }
+    /// For the stored names at start-up: these do not wait for the list. "" changes nothing.
+    Q_INVOKABLE void setProgramVoiceByName(const QString &name)
+    {
+        m_engine.selectVoice(Engine::Program, {{}, name.toStdString()});
+    }
+    Q_INVOKABLE void setUserVoiceByName(const QString &name)
+    {
+        m_engine.selectVoice(Engine::User, {{}, name.toStdString()});
+    }
     Q_INVOKABLE void releaseVoices() { m_engine.releaseVoices(); }
 
     QString text() const { return m_engine.text(); }

@@ -298,13 +298,15 @@ void Sapi5Singleton::applyInterests(const char *logPrefix)
     }
 }
 
-const std::vector<platform::VoiceInfo> &Sapi5Singleton::voiceTokens()
+std::vector<platform::VoiceInfo> Sapi5Singleton::voiceTokens()
 {
     if (!m_voiceTokens) {
         const auto voices = m_service->installedVoices();
-        if (!voices)
+        if (!voices) {
             LOG_ERROR("Failed to list the voices: %s", voices.error().text.c_str());
-        m_voiceTokens = voices.valueOr({});
+            return {};
+        }
+        m_voiceTokens = *voices;
     }
     return *m_voiceTokens;
 }
@@ -325,10 +327,17 @@ QString Sapi5Singleton::voiceName(Role role) const
 
 void Sapi5Singleton::selectVoice(Role role, int index)
 {
+    const std::vector<platform::VoiceInfo> tokens = voiceTokens();
+    if (index >= 0 && index < int(tokens.size()))
+        selectVoice(role, tokens[std::size_t(index)]);
+}
+
+void Sapi5Singleton::selectVoice(Role role, const platform::VoiceInfo &token)
+{
     const auto &voice = m_speakers[role].voice;
-    if (!voice || index < 0 || index >= int(voiceTokens().size()))
+    if (!voice || token.name.empty())
         return;
-    if (const auto selected = voice->select(voiceTokens()[std::size_t(index)]); !selected)
+    if (const auto selected = voice->select(token); !selected)
         LOG_ERROR("Failed to set voice: %s", selected.error().text.c_str());
 }
 

@@ -57,6 +57,7 @@ public:
     QStringList voiceNames();
     QString voiceName(Role role) const;
     void selectVoice(Role role, int index);
+    void selectVoice(Role role, const platform::VoiceInfo &token);
     void releaseVoices();
 
 signals:
@@ -72,7 +73,7 @@ private:
 
     void init();
     void destroyVoices();
-    const std::vector<platform::VoiceInfo> &voiceTokens();
+    std::vector<platform::VoiceInfo> voiceTokens();
     void applyInterests(const char *logPrefix);
     bool say(Role role, const QString &text);
     void onSapiCallback(Role role, const platform::VoiceEvent &event);

@@ -123,6 +123,10 @@ private slots:
         QCOMPARE(rig.sapi.getProgramVolume(), 100);
         QCOMPARE(rig.sapi.getUserVolume(), 40);
 
+        rig.sapi.setProgramVoiceByName("Ben");
+        rig.sapi.setProgramVoiceByName("");
+        QCOMPARE(rig.sapi.programVoiceName(), "Ben");
+
         rig.sapi.releaseVoices();
         QVERIFY(rig.sapi.getNameList().isEmpty());
         QVERIFY(rig.sapi.speakUser("still here"));

@@ -63,6 +63,7 @@ private slots:
         AWAIT(rig.sapi.isSpeaking());
         AWAIT(loudspeaker.hasSounded());
 
+        rig.sapi.setUserVoiceByName("Finnish");
         rig.sapi.speakUser("Hyvää päivää.\n.\nTea");
         AWAIT_EQUAL(rig.done.count(), 1);
         QCOMPARE(rig.started.count(), 2);
@@ -71,6 +72,7 @@ private slots:
     void voicesAreListedWithoutTheirVariants()
     {
         Rig rig;
+        AWAIT(!rig.sapi.getNameList().isEmpty());
         const QStringList names = rig.sapi.getNameList();
         QVERIFY2(names.size() > 20 && names.size() < 500,
                  qPrintable(QString::number(names.size())));
