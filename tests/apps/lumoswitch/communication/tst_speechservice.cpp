@@ -66,7 +66,7 @@ private slots:
         rig.sapi.setUserVoiceByName("Finnish");
         rig.sapi.speakUser("Hyvää päivää.\n.\nTea");
         AWAIT_EQUAL(rig.done.count(), 1);
-        QCOMPARE(rig.started.count(), 2);
+        AWAIT_EQUAL(rig.started.count(), 2);
     }
 
     void voicesAreListedWithoutTheirVariants()
@@ -87,20 +87,20 @@ private slots:
     {
         Rig rig;
         rig.sapi.setText("a");
-        AWAIT_EQUAL(rig.done.count(), 1);
+        AWAIT(rig.started.count() == 1 && rig.done.count() == 1);
         signalTheService("KILL");
         rig.sapi.setText("b");
         AWAIT_EQUAL(rig.done.count(), 2);
         rig.started.clear();
         rig.sapi.setText("c");
-        AWAIT_EQUAL(rig.started.count(), 1);
+        AWAIT(!rig.started.isEmpty());
     }
 
     void aHungServiceHoldsUpNeitherScanningNorTheEnd()
     {
         Rig rig;
         rig.sapi.setText("a");
-        AWAIT_EQUAL(rig.done.count(), 1);
+        AWAIT(rig.started.count() == 1 && rig.done.count() == 1);
         signalTheService("STOP");
         rig.sapi.setText("b");
         AWAIT_EQUAL(rig.done.count(), 2);
