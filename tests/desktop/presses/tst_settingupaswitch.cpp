@@ -33,6 +33,14 @@ void runInShell(const Program &program, const Element &field, Editor *target = n
     QVERIFY(shell.waitForFinished(patienceMs));
 }
 
+/// The Device section grows as devices answer, and would move the controls under the pointer.
+void makeRoomForTheButtons(const Program &program)
+{
+    program.waitUntilEditable();
+    program.click("Device");
+    AWAIT(!program.shows("Find devices"));
+}
+
 void raise(const Program &program)
 {
     runTool("xdotool", {"search", "--all", "--onlyvisible", "--pid", QString::number(program.pid()),
@@ -50,7 +58,7 @@ private slots:
     {
         Program program;
         program.start();
-        program.waitUntilEditable();
+        makeRoomForTheButtons(program);
         program.click("Settings");
         program.click("Buttons", "page tab");
         program.click("New empty button");
@@ -96,6 +104,7 @@ private slots:
     {
         Program program;
         startWithSwitches(program, {switchOn(F5, "Hotkey", {})}, {}, {});
+        makeRoomForTheButtons(program);
         program.click("Add hotkey to scanning list");
         program.click("Settings for scaning item");
         program.click("Press a key");
@@ -127,6 +136,7 @@ private slots:
         Program program;
         const QString proof = program.path("opened");
         startWithSwitches(program, {switchOn(F5, "Favorite", {})}, {}, {});
+        makeRoomForTheButtons(program);
         program.element("Add some favorites");
 
         program.writeFile("../Velmora/Sorvane Switch/Shortcuts/tea.desktop",

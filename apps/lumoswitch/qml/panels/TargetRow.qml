@@ -18,7 +18,7 @@ RowLayout {
         checked: row.target.active
         rightPadding: 0
         tooltipText: interfaceConfig.targetInScanningTooltip
-        Accessible.name: row.target.name
+        Accessible.name: row.target.name || tooltipText
         onToggled: {
             row.target.active = checked
             main.config.markChanged()
