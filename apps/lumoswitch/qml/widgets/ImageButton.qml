@@ -22,6 +22,8 @@ T.Button {
     hoverEnabled: true
     scale: mouseOver && active ? 1.1 : 1
     Accessible.name: tooltipText
+    // A button does not count the second of two quick clicks, even when the first was on its neighbour.
+    onDoubleClicked: clicked()
 
     background: Rectangle { color: control.tint; opacity: 0.25 }
 
