@@ -42,6 +42,7 @@ public:
     virtual ~InputInjector() = default;
 
     /// Sends the keys as one batch. After a failure some of them may have gone out.
+    /// A key never repeats, however late its release; only modifiers are sure to stay down.
     virtual Result<> send(const std::vector<KeyInput> &keys) = 0;
     virtual Result<> send(const MouseInput &input) = 0;
 

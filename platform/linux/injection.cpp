@@ -112,8 +112,15 @@ private:
                                                                : layout.keycodeOf(key.code);
             if (!keycode)
                 return Error{EINVAL, "The keyboard has no such key"};
-            if (!access->filterSwallows(layout.virtualKeyOf(keycode), key.down))
+            if (access->filterSwallows(layout.virtualKeyOf(keycode), key.down))
+                continue;
+            // X repeats a key for as long as we hold it, and a busy machine may make that long. So
+            // only modifiers wait for their release.
+            if (layout.modifiersOf(keycode))
                 strokes.push_back({x11::key(keycode), key.down});
+            else if (key.down)
+                strokes.insert(strokes.end(),
+                               {{x11::key(keycode), true}, {x11::key(keycode), false}});
         }
         return access->send(strokes);
     }

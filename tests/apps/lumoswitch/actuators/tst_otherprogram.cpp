@@ -133,15 +133,26 @@ private slots:
         holdKey(name);
         AWAIT(button->isPressed());
         QTest::qWait(150); // Time enough to repeat.
+        runTool("xset", {"r", "rate"});
         type("a bC", true);
         sendKey(platform::vk::Space);
         AWAIT_EQUAL(editor->text(), "a bC\n ");
         QVERIFY(button->isPressed());
 
         releaseKey(name);
-        runTool("xset", {"r", "rate"});
         AWAIT(!button->isPressed());
         QCOMPARE(button->pressCount(), 1U);
+    }
+
+    void aKeyOfOursDoesNotRepeatThoughItsReleaseIsLate()
+    {
+        KeyActuator enter;
+        enter.setMode(KeyActuator::ModeUnicode);
+        enter.setCode('\n');
+        enter.press();
+        QCOMPARE(received(), QStringList({"press Return", "release Return"}));
+        enter.release();
+        QCOMPARE(received(), QStringList());
     }
 
     void theLeftButtonIsBothTheSwitchAndItsAction()
