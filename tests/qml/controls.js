@@ -12,3 +12,12 @@ function find(root, name) {
     return findAll(root, item => item.hoverEnabled !== undefined
                                  && (item.text === name || item.Quick.Accessible.name === name))[0] ?? null
 }
+
+// Acts as a click does, wherever the control has been scrolled to and whichever window has the focus.
+function press(button) {
+    if (button.checkable && !(button.autoExclusive && button.checked)) {
+        button.toggle()
+        button.toggled()
+    }
+    button.clicked()
+}

@@ -2,6 +2,7 @@ import QtQuick 2.15
 import Buttons 1.0 as LumoSwitch
 import Shutdown 1.0
 import TextCompletion 1.0
+import "pointer" as Pointer
 import "shell" as Shell
 import "shell/objects.js" as Objects
 import "shell/dwellactions.js" as DwellActions
@@ -12,6 +13,7 @@ Item {
     id: main
 
     readonly property alias config: config
+    readonly property alias tabWin: tabWin
     // The controller, Switch.qml; null until it has been created.
     property Item lumoswitch: null
     // The backup that the user chose to restore at exit.
@@ -30,6 +32,9 @@ Item {
             if (!lumoswitch)
                 Qt.exit(1)
         }
+        systemTasksModule.canUseTransparensy()
+        tabWin.setDwellListModel(dwellClickListModel)
+        tabWin.startPointerAssist()
         saveStartDelay.start()
     }
 
@@ -57,6 +62,12 @@ Item {
             Qt.callLater(startSwitch)
         else
             splash.popup()
+    }
+
+    Pointer.TabletPointerWindow {
+        id: tabWin
+        openFullScreen: main.lumoswitch ? main.lumoswitch.launchFullScreen : undefined
+        allowFSOpen: main.lumoswitch ? main.lumoswitch.allowFullscreenToOpen : undefined
     }
 
     SystemTasks { id: systemTasksModule }
@@ -102,7 +113,7 @@ Item {
     Shell.InterfaceConfig { id: interfaceConfig }
     Shell.ClickTypeModel { id: clickTypeModel }
     Shell.HotkeysModel { id: hotkeysModel }
-    Shell.DwellActionList { id: dwellClickListModel }
+    Shell.DwellActionList { id: dwellClickListModel; startIndex: config.root.handsfree.initialDisplayed }
     Shell.DwellActionList { id: unusedClickActions }
     Shell.Languages { id: languageHolder }
     Shell.VirtualDesktop { id: virtualDesktopAproximate }

@@ -34,7 +34,7 @@ Item {
     }
 
     function allowFullscreenToOpen() {
-        return scanningWindows.every(scanningWindow => !scanningWindow.owner)
+        return !tabWin.isDraging && scanningWindows.every(scanningWindow => !scanningWindow.owner)
     }
 
     function launchFullScreen(openInCommunication, byAutoClicker, givenText) {
@@ -62,7 +62,10 @@ Item {
 
         vocabulary: suggestionsModule
         content: Settings.SwitchPanel { id: switchPanel }
-        onShutdownStarted: inputListener.unhookInputListeners()
+        onShutdownStarted: {
+            inputListener.unhookInputListeners()
+            tabWin.stopPointerAssist()
+        }
         onAboutToExit: {
             sapi.releaseVoices()
         }

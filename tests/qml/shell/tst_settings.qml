@@ -11,15 +11,7 @@ TestCase {
         return Controls.find(switchPanel, name)
     }
 
-    // Works wherever the control has been scrolled to and whichever window has the focus.
-    function press(name) {
-        const button = control(name)
-        if (button.checkable && !(button.autoExclusive && button.checked)) {
-            button.toggle()
-            button.toggled()
-        }
-        button.clicked()
-    }
+    function press(name) { Controls.press(control(name)) }
 
     function initTestCase() {
         tryVerify(() => window.visible && config.acceptSave, 30000)

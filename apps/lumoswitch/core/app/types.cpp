@@ -6,9 +6,12 @@
 #include "actuators/hotkeyactuator.h"
 #include "actuators/keyactuator.h"
 #include "actuators/mouseactuator.h"
+#include "actuators/pointer/objectfinder.h"
+#include "actuators/pointer/polltimer.h"
 #include "actuators/systemdefinedactuator.h"
 #include "actuators/textactuator.h"
 #include "actuators/windowsactuator.h"
+#include "communication/clippboardmanipulator.h"
 #include "communication/prediction/suggestion.h"
 #include "communication/speech/sapi5.h"
 #include "core/configuration.h"
@@ -102,10 +105,13 @@ void registerActuatorTypes()
     add<Favorite>("Buttons", "Favorite");
     add<FavoritesExplorer>("Buttons", "FavoritesExplorer");
     add<FavoriteActuator>("Buttons", "FavoriteActuator");
+    add<ObjectFinder>("Buttons", "ObjectFinder");
+    add<PollTimer>("Buttons", "PollTimer");
 }
 
 void registerCommunicationTypes()
 {
+    add<ClippboardManipulator>("Buttons", "ClippboardManipulator");
     add<Sapi5>("Buttons", "Sapi5");
     add<Suggestion>("TextCompletion", "Suggestion");
 }

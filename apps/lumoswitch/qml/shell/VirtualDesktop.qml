@@ -2,8 +2,9 @@ import QtQuick 2.15
 
 // The bounding box of all screens.
 Item {
-    // The screens' rectangles in global coordinates, as they were at start.
-    property var screens: []
+    // The screens' rectangles in global coordinates.
+    property var screens: Array.from(Qt.application.screens).map(
+        screen => ({ x: screen.virtualX, y: screen.virtualY, width: screen.width, height: screen.height }))
 
     function getScreenByPosition(position) {
         const found = screenAt(Qt.point(position.x + x, position.y + y))
@@ -49,9 +50,4 @@ Item {
     y: extreme(Math.min, screen => screen.y)
     width: extreme(Math.max, screen => screen.x + screen.width) - x + 1
     height: extreme(Math.max, screen => screen.y + screen.height) - y + 1
-
-    Component.onCompleted: {
-        screens = Array.from(Qt.application.screens).map(
-            screen => ({ x: screen.virtualX, y: screen.virtualY, width: screen.width, height: screen.height }))
-    }
 }

@@ -28,6 +28,15 @@ function standardLook(action, clickTypes, hotkeys) {
     return type.name === "NOT_FOUND" ? null : type
 }
 
+// Gives an action the tables' name and picture, where it has none of its own.
+function applyStandardLook(action, clickTypes, hotkeys) {
+    const look = standardLook(action, clickTypes, hotkeys)
+    if (look && action.defaultName)
+        action.name = look.name
+    if (look && action.defaultImage)
+        action.image = look.image
+}
+
 // A list model fixes each role's type at its first use, so every field is given one here.
 function fromStored(stored, handsfree, clickTypes, hotkeys) {
     const action = {
@@ -44,11 +53,7 @@ function fromStored(stored, handsfree, clickTypes, hotkeys) {
         defaultAction: Boolean(stored.defaultAction)
     }
 
-    const look = standardLook(action, clickTypes, hotkeys)
-    if (look && action.defaultName)
-        action.name = look.name
-    if (look && action.defaultImage)
-        action.image = look.image
+    applyStandardLook(action, clickTypes, hotkeys)
     if (action.clickType === "DefaultLeftToggle") {
         action.toggled = Boolean(handsfree.useDefaultLeft)
         action.alternateImage = "image://gfx/clickLock.svg"
