@@ -26,7 +26,7 @@ int main(int argc, char *argv[])
     log.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
     std::vector<double> delays;
     for (int press = 0; press < 60; ++press) {
-        QTest::qWait(QRandomGenerator::global()->bounded(300, 325));
+        QTest::qWait(QRandomGenerator::global()->bounded(25));
         log.readAll();
         const bench::Stopwatch sent;
         receiver.tap("1,A");
@@ -36,6 +36,7 @@ int main(int argc, char *argv[])
             QThread::usleep(200);
         }
         delays.push_back(sent.milliseconds());
+        desktop::waitFor("the release", [&] { return program.log().count("Button::release") > press; });
     }
     bench::report("telegram to press, 95th percentile", bench::percentile(delays, 95), "ms",
                   "the poll is 25; goal 30");
