@@ -36,7 +36,8 @@ int main(int argc, char *argv[])
             QThread::usleep(200);
         }
         delays.push_back(sent.milliseconds());
-        desktop::waitFor("the release", [&] { return program.log().count("Button::release") > press; });
+        desktop::waitFor("the release",
+                         [&] { return program.log().count("Button::release") > press; });
     }
     bench::report("telegram to press, 95th percentile", bench::percentile(delays, 95), "ms",
                   "the poll is 25; goal 30");

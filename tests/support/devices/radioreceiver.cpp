@@ -1,6 +1,9 @@
 #include "support/devices/radioreceiver.h"
 
+#include <QCoreApplication>
 #include <QTimer>
+
+#include <future>
 
 namespace simulated {
 
@@ -31,9 +34,31 @@ private:
     QTimer m_repeater;
 };
 
-RadioReceiver::RadioReceiver()
+class RadioReceiver::Context : public QObject
 {
-    m_context.moveToThread(&m_thread);
+public:
+    std::future<void> setTask(const std::function<void()> &action)
+    {
+        const std::lock_guard lock(m_mutex);
+        m_task = std::packaged_task<void()>(action);
+        return m_task.get_future();
+    }
+
+private:
+    void customEvent(QEvent *) override
+    {
+        const std::lock_guard lock(m_mutex);
+        m_task();
+    }
+
+    std::mutex m_mutex;
+    std::packaged_task<void()> m_task;
+};
+
+RadioReceiver::RadioReceiver()
+    : m_context(std::make_unique<Context>())
+{
+    m_context->moveToThread(&m_thread);
     m_thread.start();
     onItsThread([this] { m_device = std::make_unique<Device>(); });
 }
@@ -43,6 +68,7 @@ RadioReceiver::~RadioReceiver()
     onItsThread([this] { m_device.reset(); });
     m_thread.quit();
     m_thread.wait();
+    m_context->setTask([] {}); // waits until the last task has let go
 }
 
 QByteArrayList RadioReceiver::received() const
@@ -64,7 +90,10 @@ void RadioReceiver::hold(const QByteArray &key)
 
 void RadioReceiver::onItsThread(const std::function<void()> &action) const
 {
-    QMetaObject::invokeMethod(&m_context, action, Qt::BlockingQueuedConnection);
+    // Handed over through the standard library, whose ordering ThreadSanitizer can see.
+    const std::future<void> done = m_context->setTask(action);
+    QCoreApplication::postEvent(m_context.get(), new QEvent(QEvent::User));
+    done.wait();
 }
 
 } // namespace simulated

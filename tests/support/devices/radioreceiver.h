@@ -27,11 +27,12 @@ public:
     void release() { hold({}); }
 
 private:
+    class Context;
     class Device;
     void onItsThread(const std::function<void()> &action) const;
 
     QThread m_thread;
-    mutable QObject m_context;
+    std::unique_ptr<Context> m_context;
     std::unique_ptr<SerialDevice> m_device;
 };
 

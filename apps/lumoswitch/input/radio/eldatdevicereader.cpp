@@ -47,6 +47,9 @@ void EldatDeviceReader::stop()
         LOG_DEBUG("waiting");
     }
     wait();
+
+    const std::lock_guard lock(m_mutex);
+    m_queue.clear();
 }
 
 bool EldatDeviceReader::take(EldatDevice::Message &message)

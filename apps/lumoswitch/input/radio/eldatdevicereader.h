@@ -19,7 +19,7 @@ public:
 
     /// Once suspended, the reader leaves the port alone.
     void suspend(bool suspended);
-    /// Returns when the thread has ended, for good.
+    /// Returns when the thread has ended, for good. What it had queued is dropped.
     void stop();
 
     bool take(EldatDevice::Message &message);
