@@ -1,0 +1,20 @@
+import QtQuick 2.15
+import Shutdown 1.0
+
+// Keeps the communicator closed while the monitor is off.
+SleepSignaler {
+    required property FullScreenGrid grid
+    property bool hasFullScreen: false
+
+    onGoingToSleep: {
+        hasFullScreen = hasFullScreen || grid.visible
+        grid.closeFullScreen(true)
+    }
+
+    // The press that woke the monitor may have opened something already.
+    onWakingUp: {
+        if (hasFullScreen && grid.wakeFunction && switchContainer.allowFullscreenToOpen())
+            grid.wakeFunction(grid.speakOutput)
+        hasFullScreen = false
+    }
+}

@@ -1,0 +1,44 @@
+import QtQuick 2.15
+
+// Keeps one of the two voices as the settings say.
+QtObject {
+    // "program" or "user".
+    required property string role
+    readonly property string nameKey: role + "VoiceName"
+    readonly property string volumeKey: role + "SapiVolume"
+
+    readonly property string name: String(main.config.value(nameKey) ?? "")
+    readonly property int volume: main.config.value(volumeKey)
+
+    // The first voice stands in for one that is not installed.
+    function indexIn(names) {
+        return Math.max(0, names.findIndex(candidate => candidate.localeCompare(name) === 0))
+    }
+
+    // Listing the voices starts the speech service, which can wait while no voice has been chosen.
+    function applyName() {
+        if (name === "")
+            return
+        const index = indexIn(sapi.getNameList())
+        console.log("setting voice to " + index)
+        if (role === "user")
+            sapi.setUserVoice(index)
+        else
+            sapi.setProgramVoice(index)
+    }
+
+    function applyVolume() {
+        sapi[role + "Volume"] = volume
+    }
+
+    function saySample() {
+        if (role === "user")
+            sapi.speakUser("Hello")
+        else
+            sapi.text = qsTr("Hello")
+    }
+
+    onNameChanged: applyName()
+    onVolumeChanged: applyVolume()
+    Component.onCompleted: applyVolume()
+}
