@@ -78,6 +78,10 @@ TestCase {
     }
 
     function cleanup() {
+        removeButtons()
+    }
+
+    function removeButtons() {
         for (const identifier of added.splice(0))
             buttons.remove(buttons.get(identifier))
         config.changed = false

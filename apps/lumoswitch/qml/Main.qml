@@ -3,6 +3,8 @@ import Buttons 1.0 as LumoSwitch
 import Shutdown 1.0
 import TextCompletion 1.0
 import "pointer" as Pointer
+import "communicator" as Communicator
+import "communicator/phrases" as Phrases
 import "shell" as Shell
 import "shell/objects.js" as Objects
 import "shell/dwellactions.js" as DwellActions
@@ -110,6 +112,8 @@ Item {
         Component.onDestruction: persistent = Object.assign({}, root, { current: root.future })
     }
 
+    Phrases.PhrasesDocument { id: phrases }
+
     Shell.InterfaceConfig { id: interfaceConfig }
     Shell.ClickTypeModel { id: clickTypeModel }
     Shell.HotkeysModel { id: hotkeysModel }
@@ -129,6 +133,9 @@ Item {
             setInterest(LumoSwitch.Sapi5.InterestEndInputStream)
         }
     }
+
+    Communicator.Voice { id: programVoice; role: "program" }
+    Communicator.Voice { id: userVoice; role: "user" }
 
     Suggestion {
         id: suggestionsModule

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import "alarm" as Alarms
 import "buttons" as Input
+import "communicator" as Communicator
 import "environment" as Environment
 import "layouts" as Layouts
 import "scanning" as Scanning
@@ -19,7 +20,7 @@ Item {
     readonly property var scanningWindows: [
         keyboardStepping, communicatorStepping, textImageStepDialog, textStepDialog, favoritesStepDialog,
         deviceTargetStepDialog, allInOneStepDialog, metaActuatorStepDialog, mouseButtonStepDialog,
-        deviceTargetCyclingWindow, alarmDisplay,
+        deviceTargetCyclingWindow, alarmDisplay, fullScreenGrid,
     ]
 
     signal buttonsLoaded()
@@ -38,7 +39,7 @@ Item {
     }
 
     function launchFullScreen(openInCommunication, byAutoClicker, givenText) {
-        popup()
+        fullScreenLauncher.launch(openInCommunication, givenText)
     }
 
     function save(config) {
@@ -120,4 +121,8 @@ Item {
     Scanning.ImageStepDialog { id: metaActuatorStepDialog }
     Scanning.ImageStepDialog { id: mouseButtonStepDialog }
     Alarms.AlarmWindow { id: alarmDisplay }
+
+    Communicator.FullScreenGrid { id: fullScreenGrid; themeBox: switchPanel.themeBox }
+    Communicator.Launcher { id: fullScreenLauncher; grid: fullScreenGrid }
+    Communicator.SleepListener { id: defaultFullscreenSleepListener; grid: fullScreenGrid }
 }

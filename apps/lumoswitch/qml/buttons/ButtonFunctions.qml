@@ -1,4 +1,5 @@
 import "../alarm" as Alarms
+import "../communicator" as Communicator
 import "../environment" as Environment
 import "../panels" as Panels
 import "../widgets" as Widgets
@@ -21,6 +22,8 @@ Widgets.ButtonPanelStack {
     Panels.FavoriteActuatorPanel {}
 
     Environment.DeviceActuatorPanel {}
+
+    Communicator.CommunicatorActuatorPanel {}
 
     Alarms.AlarmActuatorPanel {}
 }

@@ -21,6 +21,10 @@ Widgets.PopupWindow {
     // Null until the first opening.
     readonly property Item communicator: loader.item
     readonly property alias imageStep: imageStep
+    property alias dwellSleeping: pointerAids.dwellSleeping
+    property alias useDefaultLeft: pointerAids.useDefaultLeft
+
+    signal sleepStateChange(var toSleep)
 
     function showGrid(settings, targetLayout, speakOut, caller) {
         const seed = textToPlace
@@ -39,6 +43,7 @@ Widgets.PopupWindow {
         communicator.start(seed)
         popup()
         requestActivate()
+        pointerAids.takeOver()
     }
 
     function closeFullScreen(saveInput) {
@@ -50,6 +55,7 @@ Widgets.PopupWindow {
         closing(null)
         // Hidden, not closed: the native window stays, so that it is back without a wait.
         hide()
+        pointerAids.handBack()
         owner = null
     }
 
@@ -63,6 +69,10 @@ Widgets.PopupWindow {
 
     function buttonRelease() {
         communicator.fullScreenMachine.release()
+    }
+
+    function putToSleep(toSleep) {
+        pointerAids.putToSleep(toSleep)
     }
 
     // Hands the language and the letter order that were chosen on the board to the settings that it was opened with.
@@ -131,7 +141,19 @@ Widgets.PopupWindow {
         rotation: grid.communicator ? grid.communicator.rotation : 0
     }
 
+    PointerAssistance {
+        id: pointerAids
+
+        anchors.fill: parent
+        onSleepStateChange: grid.sleepStateChange(toSleep)
+    }
+
     Writer { id: writer; blocked: grid.active }
+
+    Connections {
+        target: window
+        function onShutdownStarted() { grid.closeFullScreen(false) }
+    }
 
     Connections {
         target: suggestionsModule

@@ -5,16 +5,20 @@ import Shutdown 1.0
 SleepSignaler {
     required property FullScreenGrid grid
     property bool hasFullScreen: false
+    property bool usedDefaultLeft: false
 
     onGoingToSleep: {
         hasFullScreen = hasFullScreen || grid.visible
+        usedDefaultLeft = grid.useDefaultLeft
         grid.closeFullScreen(true)
     }
 
     // The press that woke the monitor may have opened something already.
     onWakingUp: {
-        if (hasFullScreen && grid.wakeFunction && switchContainer.allowFullscreenToOpen())
+        if (hasFullScreen && grid.wakeFunction && switchContainer.allowFullscreenToOpen()) {
             grid.wakeFunction(grid.speakOutput)
+            grid.useDefaultLeft = usedDefaultLeft
+        }
         hasFullScreen = false
     }
 }

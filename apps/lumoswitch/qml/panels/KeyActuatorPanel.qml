@@ -1,5 +1,7 @@
 import QtQuick 2.15
 import Buttons 1.0
+import "../communicator" as Communicator
+import "../communicator/defaults.js" as CommunicatorDefaults
 
 ModalActuatorPanel {
     title: qsTr("Key")
@@ -15,6 +17,7 @@ ModalActuatorPanel {
         showInfoPopup: false,
         showKeyPopupGrabFocus: false,
         layout: 1,
+        fullScreen: CommunicatorDefaults.forButton(),
         stepping: {
             fontSize: 24,
             iconSize: 10,
@@ -25,4 +28,5 @@ ModalActuatorPanel {
 
     KeyboardScanningMode {}
     SingleKeyMode {}
+    Communicator.FullScreenMode {}
 }

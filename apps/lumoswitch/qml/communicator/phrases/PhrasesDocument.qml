@@ -9,6 +9,7 @@ Configuration {
     property var loadedPhrases: ({ phrases: [], categories: [] })
     // The communicator stays closed meanwhile.
     property bool editingPhrases: false
+    property QtObject editor: null
 
     function loadPhrases() {
         const stored = main.clone(persistent && Object.keys(persistent).length > 0 ? persistent : enclosed)
@@ -26,7 +27,7 @@ Configuration {
     function edit() {
         if (editingPhrases)
             return
-        const editor = Qt.createComponent("PhraseEditor.qml").createObject(document, { document })
+        editor = Qt.createComponent("PhraseEditor.qml").createObject(document, { document })
         editor.closing.connect(() => {
             editingPhrases = false
             editor.destroy()
