@@ -15,16 +15,12 @@ QtObject {
         return Math.max(0, names.findIndex(candidate => candidate.localeCompare(name) === 0))
     }
 
-    // Listing the voices starts the speech service, which can wait while no voice has been chosen.
+    // By name, since listing the voices takes seconds.
     function applyName() {
-        if (name === "")
-            return
-        const index = indexIn(sapi.getNameList())
-        console.log("setting voice to " + index)
         if (role === "user")
-            sapi.setUserVoice(index)
+            sapi.setUserVoiceByName(name)
         else
-            sapi.setProgramVoice(index)
+            sapi.setProgramVoiceByName(name)
     }
 
     function applyVolume() {

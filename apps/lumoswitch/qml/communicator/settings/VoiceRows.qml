@@ -22,7 +22,10 @@ Widgets.ColumnLayout {
 
         model: rows.names
         currentIndex: rows.voice.indexIn(rows.names)
-        onActivated: main.config.set(rows.voice.nameKey, rows.names[index])
+        onActivated: {
+            console.log("setting voice to " + index)
+            main.config.set(rows.voice.nameKey, rows.names[index])
+        }
     }
 
     Widgets.SliderRow {
