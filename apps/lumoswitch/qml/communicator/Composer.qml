@@ -25,7 +25,7 @@ Item {
         newField.text = savedInput
         newField.font.capitalization = onlyUpper ? Font.AllUppercase : Font.MixedCase
         newField.font.pixelSize = Qt.binding(d.fittingPixelSize)
-        newField.activeFocusOnTab = false
+        newField.Accessible.name = qsTr("Message")
         newField.forceActiveFocus()
         field = newField
         usingUpperCase = onlyUpper ? 2 : 0

@@ -76,7 +76,7 @@ Item {
 
         function enter(phase, milliseconds) {
             machine.phase = phase
-            timer.interval = Math.max(1, milliseconds)
+            timer.remaining = milliseconds
             timer.restart()
         }
 
@@ -129,10 +129,18 @@ Item {
         }
     }
 
+    // It counts ticks, so that time in which the program could take no press is not held against the user.
     Timer {
         id: timer
 
+        property int remaining: 0
+
+        interval: 50
+        repeat: true
         onTriggered: {
+            remaining -= interval
+            if (remaining > 0)
+                return
             if (machine.phase === RowScanner.Waiting)
                 return d.move()
             const held = machine.phase === RowScanner.Pressed
