@@ -18,12 +18,12 @@ CommunicatorTestCase {
 
     function test_aSuggestionKeepsTheTypedCapitalAndGivesWayToPunctuation() {
         open()
-        choose("Capitals", "h", "e", "l")
-        tryVerify(() => suggested().includes("Help"), patience)
-        choose("Help")
-        compare(message, "Help ")
+        choose("Capitals", "t", "h", "a", "n", "k")
+        tryVerify(() => suggested().includes("Thanks"), patience)
+        choose("Thanks")
+        compare(message, "Thanks ")
         choose("Exclamation mark", "Exclamation mark")
-        compare(message, "Help! !")
+        compare(message, "Thanks! !")
     }
 
     function test_historyAndPhrasesTakeTurnsAsSuggestions() {

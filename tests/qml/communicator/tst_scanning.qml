@@ -62,7 +62,7 @@ CommunicatorTestCase {
         openByButton({})
         scanTo("q")
         panel.button.press()
-        passSteps(2)
+        passSteps(3)
         panel.button.release()
         compare(message, "q")
         compare(highlighted(), [])

@@ -112,7 +112,7 @@ Item {
         function bindText(text) {
             const isLetter = slot.node.isLetterKey === true
             text.upperCase = Qt.binding(() => slot.board.config.onlyUpper || (isLetter && slot.board.upperCase))
-            text.minimumFontSize = Qt.binding(() => Math.max(1, unit * (slot.spot.width > 1 ? 0.15 : 0.1)))
+            text.minimumFontSize = Qt.binding(() => Math.max(1, unit * (slot.spot.width > 1 ? 0.165 : 0.1)))
             if (isLetter)
                 return
             const share = slot.node.acceptsSuggestions ? 0.3 : 0.2 * slot.spot.height
@@ -141,7 +141,7 @@ Item {
         color: "transparent"
         border.color: scanned ? interfaceConfig.fsTargeted : interfaceConfig.fsTextColor
         border.width: scanned ? Math.ceil(d.unit / 30) : slot.isInput ? 2 : 1
-        opacity: scanned ? 1 : slot.isInput ? 0.6 : 0.25
+        opacity: scanned ? 1 : slot.isInput ? 0.6 : 0.35
     }
 
     Loader {
