@@ -2,9 +2,9 @@ import QtQuick 2.15
 import Buttons 1.0 as LumoSwitch
 import Shutdown 1.0
 import TextCompletion 1.0
-import "pointer" as Pointer
 import "communicator" as Communicator
 import "communicator/phrases" as Phrases
+import "pointer" as Pointer
 import "shell" as Shell
 import "shell/objects.js" as Objects
 import "shell/dwellactions.js" as DwellActions
