@@ -75,7 +75,7 @@ public:
 private:
     QRect place(const QString &name) const { return Communicator(m_program).cell(name).rect(); }
 
-    template<typename Sample>
+    template <typename Sample>
     static double median(Sample sample)
     {
         std::vector<double> samples;

@@ -44,5 +44,7 @@ ButtonTestCase {
         clock.thaw()
         fullScreenGrid.closeFullScreen(false)
         removeButtons()
+        if (communicator)
+            communicator.composer.savedInput = ""
     }
 }

@@ -17,10 +17,8 @@ constexpr int earlyMs = 150;
 
 QJsonObject briskCommunicator()
 {
-    const QJsonObject stepping{{"delay", stepMs},
-                               {"repeats", 50},
-                               {"repressTime", 100},
-                               {"longPress", patienceMs}};
+    const QJsonObject stepping{
+        {"delay", stepMs}, {"repeats", 50}, {"repressTime", 100}, {"longPress", patienceMs}};
     return {{"stepping", stepping}, {"currentLetterState", 2}};
 }
 
