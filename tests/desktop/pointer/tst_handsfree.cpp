@@ -53,11 +53,12 @@ private slots:
         Editor editor;
 
         const Element text = editor.element("Text");
+        const auto isHeld = [&] { return editor.events().contains("press left"); };
         waitFor("the drag to begin", [&] {
-            restUntil(text, [&] { return program.shows("Drag", "push button"); });
+            restUntil(text, [&] { return isHeld() || program.shows("Drag", "push button"); });
             QTest::qWait(300); // It grows.
             movePointer(program.root().find("Drag").rect().center());
-            return QTest::qWaitFor([&] { return editor.events().contains("press left"); }, 3000);
+            return QTest::qWaitFor(isHeld, 3000);
         });
         QVERIFY(!editor.events().contains("release left"));
 

@@ -134,7 +134,7 @@ Window {
 
     // With its holder gone, no press could reach the scanning.
     onObjectFindOwnerChanged: {
-        if (!objectFindOwner && scanner.running) {
+        if (!objectFindOwner && (scanner.running || searchDelay.running)) {
             steppingDone = null
             cancelObjectFind()
         }
