@@ -105,7 +105,14 @@ PointerTestCase {
         return [
             { tag: "transparency", end: () => systemTasksModule.transparensyEnabled = false },
             { tag: "flag", end: () => tabWin.steppingObjects = false },
-            { tag: "holder", end: owner => { owner.destroy(); tryCompare(scanner, "running", false, patience); ++endings } }
+            {
+                tag: "holder",
+                end: owner => {
+                    owner.destroy()
+                    tryCompare(scanner, "running", false, patience)
+                    ++endings // Nobody is left to be told.
+                }
+            }
         ]
     }
 

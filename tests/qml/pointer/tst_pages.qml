@@ -51,7 +51,8 @@ PointerTestCase {
         clock.pass(250)
         const times = {}
         actions().forEach(action => times[action.clickType] = action.timeToSelect)
-        compare([times.Left, times.AltTab, times.Sleep, times.DefaultLeftToggle, times.Center], [1000, 1000, 500, 500, 1500])
+        compare([times.Left, times.AltTab, times.Sleep, times.DefaultLeftToggle, times.Center],
+                [1000, 1000, 500, 500, 1500])
         compare([clicker.generalSelectTime, clicker.sleepSelectTime, clicker.defaultClickTime, clicker.repeatTime],
                 [1000, 500, 500, 500])
         verify(config.changed)

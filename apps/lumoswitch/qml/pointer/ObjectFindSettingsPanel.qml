@@ -20,8 +20,12 @@ Widgets.ColumnLayout {
         Settings.TransparencyWarning {}
     }
 
-    Widgets.ConfigDurationSlider { store: block; key: "objectStepDelay"; text: qsTr("Object Delay"); from: 500; to: 5000 }
-    Widgets.ConfigDurationSlider { store: block; key: "firstStepDelay"; text: qsTr("First step delay"); from: 100; to: 2000 }
+    Widgets.ConfigDurationSlider {
+        store: block; key: "objectStepDelay"; text: qsTr("Object Delay"); from: 500; to: 5000
+    }
+    Widgets.ConfigDurationSlider {
+        store: block; key: "firstStepDelay"; text: qsTr("First step delay"); from: 100; to: 2000
+    }
     Widgets.ConfigSlider { store: block; key: "repeats"; text: qsTr("Repeats"); from: 1; to: 5; fractionDigits: 0 }
     Widgets.ConfigCheckBox { id: instantMove; store: block; key: "instantMove"; text: qsTr("Instant mouse move") }
     Widgets.ConfigSlider {
@@ -29,7 +33,9 @@ Widgets.ColumnLayout {
         from: 50; to: 1000; fractionDigits: 0; unitText: qsTr("p/s")
         visible: !instantMove.checked
     }
-    Widgets.ConfigSlider { store: block; key: "screenRegions"; text: qsTr("Screen regions"); from: 1; to: 20; fractionDigits: 0 }
+    Widgets.ConfigSlider {
+        store: block; key: "screenRegions"; text: qsTr("Screen regions"); from: 1; to: 20; fractionDigits: 0
+    }
     Widgets.ConfigSlider {
         store: block; key: "pointerRadius"; text: qsTr("Pointer radius")
         from: 10; to: 50; fractionDigits: 0; unitText: qsTr("p")
@@ -40,6 +46,8 @@ Widgets.ColumnLayout {
         onMoved: block.set("pointerOpacity", (100 - value) / 100)
     }
     Widgets.ConfigColorRow { store: block; key: "pointerColor"; captionText: qsTr("Pointer color") }
-    Widgets.ConfigSlider { store: block; key: "borderWidth"; text: qsTr("Brdr. width"); from: 0; to: 30; fractionDigits: 0 }
+    Widgets.ConfigSlider {
+        store: block; key: "borderWidth"; text: qsTr("Brdr. width"); from: 0; to: 30; fractionDigits: 0
+    }
     Widgets.ConfigColorRow { store: block; key: "borderColor"; captionText: qsTr("brdr. color") }
 }

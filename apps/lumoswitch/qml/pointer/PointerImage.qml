@@ -51,7 +51,11 @@ PointerFollower {
         id: pulse
         loops: Animation.Infinite
 
-        NumberAnimation { target: image; property: "swell"; from: 0; to: 1; duration: 750; easing.type: Easing.InOutSine }
-        NumberAnimation { target: image; property: "swell"; from: 1; to: 0; duration: 750; easing.type: Easing.InOutSine }
+        NumberAnimation {
+            target: image; property: "swell"; from: 0; to: 1; duration: 750; easing.type: Easing.InOutSine
+        }
+        NumberAnimation {
+            target: image; property: "swell"; from: 1; to: 0; duration: 750; easing.type: Easing.InOutSine
+        }
     }
 }

@@ -24,7 +24,8 @@ function sortObjectsList(elements, regionCount, height) {
     const slicesPerRegion = Math.ceil(20 / regionCount)
     const sliceCount = regionCount * slicesPerRegion
     const regions = Array.from({ length: regionCount }, () => [])
-    elements.map((element, index) => ({ element, index, slice: Math.floor(element.mousePoint.y * sliceCount / height) }))
+    const sliceOf = element => Math.floor(element.mousePoint.y * sliceCount / height)
+    elements.map((element, index) => ({ element, index, slice: sliceOf(element) }))
         .filter(entry => entry.slice >= 0 && entry.slice < sliceCount)
         .sort((a, b) => a.slice - b.slice || a.element.mousePoint.x - b.element.mousePoint.x || b.index - a.index)
         .forEach(entry => regions[Math.floor(entry.slice / slicesPerRegion)].push(entry.element))

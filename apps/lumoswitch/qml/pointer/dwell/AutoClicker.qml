@@ -139,7 +139,8 @@ Item {
             if (wakeup.visible)
                 wakeup.track(pointer, locator.interval)
             // A drag goes on through the preview: it may be the drag of the slider that starts the preview.
-            if (!active || dwellSleeping || (testDwellPosition && !dragging) || (inDefaultLeftMode && wakeup.holds(pointer)))
+            const paused = !active || dwellSleeping || (testDwellPosition && !dragging)
+            if (paused || (inDefaultLeftMode && wakeup.holds(pointer)))
                 return endDwell()
 
             if (zone.isInDeadZone(pointer)) {

@@ -60,7 +60,8 @@ Item {
     function actionIn(slot) {
         if (typeof slot === "number")
             return actions[slot]
-        return slot && { clickType: slot === "nxt" ? "Next" : "Previous", repeats: true, timeToSelect: scrollSelectTime }
+        const clickType = slot === "nxt" ? "Next" : "Previous"
+        return slot && { clickType, repeats: true, timeToSelect: scrollSelectTime }
     }
 
     // The pointer has been at `point` for another `milliseconds`.

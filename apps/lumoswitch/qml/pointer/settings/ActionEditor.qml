@@ -64,7 +64,10 @@ Widgets.ColumnLayout {
         visible: editor.action.clickType.startsWith("Scroll")
         text: qsTr("Scroll amount"); from: 1; to: 40; fractionDigits: 0
         value: Math.abs(editor.action.clickParameter.wheelAmount ?? 1)
-        onMoved: editor.edit({ clickParameter: { wheelAmount: editor.action.clickType === "ScrollDown" ? -value : value } })
+        onMoved: {
+            const wheelAmount = editor.action.clickType === "ScrollDown" ? -value : value
+            editor.edit({ clickParameter: { wheelAmount } })
+        }
     }
 
     HotkeyActionRows { visible: action.clickType === "Hotkey"; action: editor.action; onEdited: editor.edit(changes) }

@@ -28,15 +28,20 @@ Widgets.ColumnLayout {
         value: options.times.sleepTime
         onMoved: options.times.edit({ sleepTime: value })
     }
-    Widgets.ConfigDurationSlider { key: "handsfree.defaultClickTime"; text: qsTr("Default click time"); from: 500; to: 5000 }
+    Widgets.ConfigDurationSlider {
+        key: "handsfree.defaultClickTime"; text: qsTr("Default click time"); from: 500; to: 5000
+    }
     Widgets.ConfigDurationSlider { key: "handsfree.repeatTime"; text: qsTr("Repeat time"); from: 500; to: 5000 }
     Widgets.ConfigSlider {
-        key: "handsfree.dzsize"; text: qsTr("Deadzone size"); from: 30; to: 100; fractionDigits: 0; unitText: qsTr("pixels")
+        key: "handsfree.dzsize"; text: qsTr("Deadzone size")
+        from: 30; to: 100; fractionDigits: 0; unitText: qsTr("pixels")
     }
     Widgets.ConfigColorRow { key: "handsfree.color"; captionText: qsTr("Color ") }
     Widgets.ConfigColorRow { key: "handsfree.lockColor"; captionText: qsTr("Lock Color ") }
     PercentSlider { key: "handsfree.transparency"; text: qsTr("Indicator transparency") }
-    Widgets.ConfigSlider { key: "handsfree.borderWidth"; text: qsTr("Indicator border width"); to: 10; fractionDigits: 0 }
+    Widgets.ConfigSlider {
+        key: "handsfree.borderWidth"; text: qsTr("Indicator border width"); to: 10; fractionDigits: 0
+    }
     Widgets.ConfigColorRow { key: "handsfree.borderColor"; captionText: qsTr("Border Color ") }
     Widgets.ConfigColorRow { key: "handsfree.clickPositionColor"; captionText: qsTr("Click position color ") }
 
@@ -95,7 +100,9 @@ Widgets.ColumnLayout {
 
     Widgets.SettingsGroupCaption { text: qsTr("Popup display settings") }
     Widgets.ConfigSlider { key: "handsfree.imageSize"; text: qsTr("Icon size"); from: 30; to: 100; fractionDigits: 0 }
-    Widgets.ConfigSlider { key: "handsfree.maxDisplayed"; text: qsTr("Displayed actions"); from: 1; to: 12; fractionDigits: 0 }
+    Widgets.ConfigSlider {
+        key: "handsfree.maxDisplayed"; text: qsTr("Displayed actions"); from: 1; to: 12; fractionDigits: 0
+    }
     Widgets.ConfigSlider {
         key: "handsfree.initialDisplayed"; text: qsTr("Initially displayed"); to: options.lastStart; fractionDigits: 0
         enabled: to > 0

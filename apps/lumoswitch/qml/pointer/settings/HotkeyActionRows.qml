@@ -40,13 +40,15 @@ Widgets.ColumnLayout {
             Layout.fillWidth: true
 
             Repeater {
-                model: [["shift", qsTr("Shift")], ["ctrl", qsTr("Control")], ["alt", qsTr("Alt")], ["windows", qsTr("Windows")]]
+                model: [["shift", qsTr("Shift")], ["ctrl", qsTr("Control")],
+                        ["alt", qsTr("Alt")], ["windows", qsTr("Windows")]]
 
                 Widgets.CheckBox {
                     required property var modelData
                     readonly property var chord: rows.action.clickParameter
 
                     text: modelData[1]
+                    rightPadding: 2 * spacing
                     checked: Boolean(chord[modelData[0]])
                     onToggled: rows.edited({ clickParameter: Object.assign({}, chord, { [modelData[0]]: checked }) })
                 }
@@ -54,5 +56,7 @@ Widgets.ColumnLayout {
         }
     }
 
-    Widgets.CheckBox { text: qsTr("Repeats"); checked: Boolean(rows.action.repeats); onToggled: rows.edited({ repeats: checked }) }
+    Widgets.CheckBox {
+        text: qsTr("Repeats"); checked: Boolean(rows.action.repeats); onToggled: rows.edited({ repeats: checked })
+    }
 }

@@ -12,7 +12,9 @@ Widgets.SettingsPage {
 
     Widgets.SettingsGroupCaption { text: qsTr("Pointer image") }
     RowLayout {
-        Widgets.ConfigCheckBox { key: "pointerImage.usePointer"; text: qsTr("Use a pointer"); enabled: pointerPage.available }
+        Widgets.ConfigCheckBox {
+            key: "pointerImage.usePointer"; text: qsTr("Use a pointer"); enabled: pointerPage.available
+        }
         TransparencyWarning {}
     }
     Widgets.ConfigSlider { key: "pointerImage.size"; text: qsTr("Size"); from: 6; to: 40; fractionDigits: 0 }

@@ -17,7 +17,9 @@ function typeChanges(clickType, timeToSelect, useDefaultLeft) {
         DefaultLeftToggle: { toggled: useDefaultLeft, alternateImage: "image://gfx/clickLock.svg" },
         Hotkey: { clickParameter: keyParameter(0, 0, false, Qt.NoModifier) }
     }
-    const common = { clickType, timeToSelect, clickParameter: {}, repeats: false, toggled: false, alternateImage: "none" }
+    const common = {
+        clickType, timeToSelect, clickParameter: {}, repeats: false, toggled: false, alternateImage: "none"
+    }
     return Object.assign(common, particular[clickType])
 }
 
