@@ -4,6 +4,7 @@ import "buttons" as Input
 import "communicator" as Communicator
 import "environment" as Environment
 import "layouts" as Layouts
+import "mouse" as Mouse
 import "scanning" as Scanning
 import "settings" as Settings
 import "shell" as Shell
@@ -20,7 +21,7 @@ Item {
     readonly property var scanningWindows: [
         keyboardStepping, communicatorStepping, textImageStepDialog, textStepDialog, favoritesStepDialog,
         deviceTargetStepDialog, allInOneStepDialog, metaActuatorStepDialog, mouseButtonStepDialog,
-        deviceTargetCyclingWindow, alarmDisplay, fullScreenGrid,
+        deviceTargetCyclingWindow, alarmDisplay, mouseSteppingWindow, fullScreenGrid,
     ]
 
     signal buttonsLoaded()
@@ -120,6 +121,7 @@ Item {
     Scanning.ImageStepDialog { id: allInOneStepDialog }
     Scanning.ImageStepDialog { id: metaActuatorStepDialog }
     Scanning.ImageStepDialog { id: mouseButtonStepDialog }
+    Mouse.MouseSteppingWindow { id: mouseSteppingWindow }
     Alarms.AlarmWindow { id: alarmDisplay }
 
     Communicator.FullScreenGrid { id: fullScreenGrid; themeBox: switchPanel.themeBox }

@@ -23,7 +23,7 @@ void report(const QString &kind, const QString &detail)
 QString nameOf(const QEvent *event)
 {
     if (const auto *key = dynamic_cast<const QKeyEvent *>(event))
-        return QKeySequence(key->key()).toString();
+        return key->key() == Qt::Key_Control ? "Control" : QKeySequence(key->key()).toString();
     switch (static_cast<const QMouseEvent *>(event)->button()) {
     case Qt::LeftButton:
         return "left";

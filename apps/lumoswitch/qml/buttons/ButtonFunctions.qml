@@ -1,6 +1,8 @@
 import "../alarm" as Alarms
+import "../commands" as Commands
 import "../communicator" as Communicator
 import "../environment" as Environment
+import "../mouse" as Mouse
 import "../panels" as Panels
 import "../widgets" as Widgets
 
@@ -15,6 +17,8 @@ Widgets.ButtonPanelStack {
 
     Panels.KeyActuatorPanel {}
 
+    Mouse.MouseActuatorPanel {}
+
     Panels.TextActuatorPanel {}
 
     Panels.HotKeyActuatorPanel {}
@@ -26,4 +30,8 @@ Widgets.ButtonPanelStack {
     Communicator.CommunicatorActuatorPanel {}
 
     Alarms.AlarmActuatorPanel {}
+
+    Commands.MetaActuatorPanel {}
+
+    Commands.AllInOneActuatorPanel {}
 }

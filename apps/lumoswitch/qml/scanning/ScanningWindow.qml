@@ -12,6 +12,8 @@ Widgets.PopupWindow {
 
     // Whoever has claimed the window, or null. See WindowClaim.
     property QtObject owner
+    // Without this, only close() frees the window.
+    property bool freeWhenHidden: true
     property Item body
     property size margins: Qt.size(UINative.scaleX(20), UINative.scaleY(20))
     readonly property size wantedSize: Qt.size(Math.ceil(body.implicitWidth) + 2 * margins.width,
@@ -41,7 +43,7 @@ Widgets.PopupWindow {
     onVisibleChanged: {
         if (visible)
             place()
-        else
+        else if (freeWhenHidden)
             owner = null
     }
 
