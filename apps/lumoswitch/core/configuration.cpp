@@ -102,6 +102,11 @@ bool Configuration::load(const QString &source)
     const auto content = readFile(path);
     if (!content) {
         LOG_ERROR("Failed to load config: %ls, using default config", qUtf16Printable(path));
+        // The file may be sound and only locked, so it stays; but without settings no switch works.
+        if (const auto backup = readAutomaticBackup()) {
+            LOG_INFO("Using the automatic backup instead");
+            adoptUserCopy(*backup);
+        }
         return true;
     }
 

@@ -170,7 +170,7 @@ private slots:
         putUserFile(backupFile, R"({"pressDelay":3})");
 
         QFile::setPermissions(path, {});
-        QVERIFY(!loadConfig()->persistent().isValid());
+        QCOMPARE(text(loadConfig()->persistent()), R"({"pressDelay":3})");
         QFile::setPermissions(path, QFile::ReadOwner);
         QCOMPARE(text(loadConfig()->persistent()), R"({"pressDelay":1})");
     }
