@@ -46,6 +46,20 @@ ButtonTestCase {
         compare([key.mod, key.isScanCode, key.code & 0xFF], [KeyActuator.Shift | KeyActuator.Ctrl, true, 0x53])
     }
 
+    function test_theFieldDoesNotListenToWhatTheSwitchSends() {
+        const key = { configMode: "Key", text: "A", code: 0x1E, isScanCode: true }
+        const panel = addButton({ keyActuator: key })
+        const keyField = controls("Press a key", panel)[0]
+        tryVerify(() => {
+            window.requestActivate()
+            return window.active
+        }, patience)
+        keyField.forceActiveFocus()
+
+        tap(panel)
+        verify(!keyField.activeFocus)
+    }
+
     function test_aScanningSettingFollowsTheGlobalOneUntilItIsMoved() {
         const panel = addButton()
         const delay = () => panel.functions.panelFor(0).value("stepping.stepping.delay")

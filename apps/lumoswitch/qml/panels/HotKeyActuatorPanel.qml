@@ -27,7 +27,11 @@ ChoicePanel {
             onNameEdited: target.string = name
 
             settings: Widgets.ColumnLayout {
-                HotkeyEditor { hotkey: hotkeys.openTarget; onEdited: panel.edit(hotkey, changes) }
+                HotkeyEditor {
+                    actuator: panel.actuator
+                    hotkey: hotkeys.openTarget
+                    onEdited: panel.edit(hotkey, changes)
+                }
                 TargetActions {
                     list: hotkeys
                     command: panel.commandFor(hotkeys.openTarget.targetId)

@@ -8,6 +8,7 @@ Widgets.ColumnLayout {
     id: editor
 
     required property HotkeyActuatorItem hotkey
+    property alias actuator: keyField.actuator
 
     // New values for properties of the hotkey.
     signal edited(var changes)

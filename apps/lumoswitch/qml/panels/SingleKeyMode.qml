@@ -35,6 +35,7 @@ ActuatorMode {
 
     controls: Widgets.ColumnLayout {
         Widgets.KeyField {
+            actuator: mode.key
             tooltipText: qsTr("Keypress to send.")
             Layout.fillWidth: true
             Component.onCompleted: text = mode.key.text || text

@@ -13,6 +13,8 @@ FocusScope {
     property bool isScanCode: true
     property int lastEventKey: Qt.Key_Escape
     property string tooltipText
+    // The function whose key is chosen here, if it is a button's.
+    property Actuator actuator: null
     readonly property alias containsMouse: tooltip.hovered
 
     // A key was captured; `flags` are the keyboard modifiers that were held with it.
@@ -76,4 +78,11 @@ FocusScope {
 
     MouseArea { anchors.fill: parent; onClicked: field.forceActiveFocus() }
     Tooltip { id: tooltip; text: field.tooltipText }
+
+    // Someone who tries the switch out is not choosing a key, least of all the NumLock that is sent around a chord.
+    Connections {
+        target: field.actuator
+
+        function onPressed() { field.focus = false }
+    }
 }
