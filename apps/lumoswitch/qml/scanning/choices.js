@@ -13,7 +13,7 @@ function withoutSize(image) {
 }
 
 function hasPictures(items) {
-    return activeItems(items).some(item => withoutSize(item.image) !== defaultPicture)
+    return activeItems(items).some(item => item.image && withoutSize(item.image) !== defaultPicture)
 }
 
 // The address of a picture at `side` pixels square. Only the image providers take a size.
