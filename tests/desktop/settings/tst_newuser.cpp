@@ -9,8 +9,12 @@ namespace {
 void openPage(const Program &program, const QString &page)
 {
     program.waitUntilEditable();
-    if (!program.shows(page, "page tab"))
-        program.click("Settings", "push button");
+    if (!program.shows(page, "page tab")) {
+        // Its rows would push the end of a page out of the window.
+        program.element("Device", "push button").activate();
+        AWAIT(!program.shows("Find devices"));
+        program.element("Settings", "push button").activate();
+    }
     program.click(page, "page tab");
 }
 
