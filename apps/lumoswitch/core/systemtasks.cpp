@@ -11,9 +11,9 @@
 #include "platform/shell.h"
 #include "platform/windows_key_lock.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 
 using namespace std::chrono_literals;
 
@@ -29,6 +29,9 @@ SystemTasks::SystemTasks(QObject *parent)
     , m_disableTaskbarPreview(platform::taskbarPreviewDelay().valueOr(0ms) == previewsOff)
 {
     LOG_DEBUG("");
+    if (auto *application = qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        connect(application, &QGuiApplication::commitDataRequest, this,
+                &SystemTasks::sessionEnding);
 }
 
 SystemTasks::~SystemTasks()
@@ -53,6 +56,7 @@ bool SystemTasks::highContrastSupported() const
 
 void SystemTasks::shutMachineDown()
 {
+    emit sessionEnding(); // A forced shutdown asks nobody.
     if (const auto result = platform::powerOff(); !result)
         LOG_ERROR("(%i) %s", result.error().code, result.error().text.c_str());
 }

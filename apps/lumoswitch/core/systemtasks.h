@@ -51,6 +51,8 @@ public:
     Q_INVOKABLE QUrl soundUrl(const QString &fileName) const;
 
 signals:
+    /// The user is logging off or the computer is going down. That may yet be called off.
+    void sessionEnding();
     void notifyTransparensyEnabled();
     void notifyTaskbarPreview();
 

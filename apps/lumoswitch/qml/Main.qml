@@ -106,10 +106,22 @@ Item {
     Shell.SettingsDocument {
         id: localeConfig
 
+        function saveChoice() {
+            const running = root.current
+            persistent = Object.assign({}, root, { current: root.future })
+            store("current", running)
+        }
+
         source: "locale"
         acceptSave: true
         Component.onCompleted: store("future", root.current)
-        Component.onDestruction: persistent = Object.assign({}, root, { current: root.future })
+        Component.onDestruction: saveChoice()
+    }
+
+    Connections {
+        target: systemTasksModule
+
+        function onSessionEnding() { localeConfig.saveChoice() }
     }
 
     Phrases.PhrasesDocument { id: phrases }

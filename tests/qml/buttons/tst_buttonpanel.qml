@@ -33,6 +33,35 @@ ButtonTestCase {
         compare([pressed.count, released.count], [1, 1])
     }
 
+    function test_theFirstPressIsRememberedWithoutSavingEdits() {
+        const button = addButton({ currentActuator: "HotkeyActuator" }).button
+        const stored = () => JSON.parse(desktop.readFile("config.json")).buttons.find(
+            entry => entry.identifier === button.identifier)
+        for (const edited of [true, false]) {
+            button.pressCount = 0
+            savedEntry(button)
+            config.changed = edited
+            button.press()
+            button.release()
+            compare([stored().pressCount, config.changed], [edited ? 0 : 1, edited])
+        }
+    }
+
+    function test_closingCountsANameThatIsStillBeingTyped() {
+        const panel = addButton()
+        press(controls(panel.button.displayName, panel).find(item => item.clicked))
+        tryVerify(() => {
+            window.requestActivate()
+            return window.active && window.activeFocusItem.cursorVisible
+        }, patience)
+        window.activeFocusItem.text = "Chin"
+        config.markChanged()
+        window.quit()
+        const name = panel.button.displayName
+        window.savePendingDialog.dismiss()
+        compare(name, "Chin")
+    }
+
     function test_aCommandRunsItsTargetOrElsePressesTheFunction_data() {
         return [
             { tag: "an inactive target", number: 2, target: "2", performed: ["two"], textPresses: 0 },

@@ -74,6 +74,19 @@ TestCase {
         compare(steps, [])
     }
 
+    function test_theSessionsEndSavesWhatNeedsNoQuestionAndEndsNothing() {
+        localeConfig.set("future", "sv_SE")
+        config.set("pressDelay", 400)
+        systemTasksModule.sessionEnding()
+        compare(steps, ["vocabulary"])
+        compare([JSON.parse(desktop.readFile("locale.json")).current, localeConfig.root.current], ["sv_SE", "en_US"])
+        verify(config.changed && savedPressDelay() !== 400)
+
+        slowVocabulary.allActionsDone()
+        compare(steps, ["vocabulary"])
+        verify(settingsWindow.visible)
+    }
+
     function test_saveKeepsThePreviousSettingsAsTheBackup() {
         config.set("pressDelay", 100)
         verify(settingsWindow.saveSettings())

@@ -35,6 +35,9 @@ Application::Application(int &argc, char **argv)
     applyEdition(Edition::current().isParvel);
     setApplicationVersion(PROGRAM_VERSION);
     setQuitOnLastWindowClosed(false);
+    // Else Qt closes our windows at log-off, and takes the settings window's delay for a veto: the
+    // computer would stay on, with the program that operates it gone.
+    setFallbackSessionManagementEnabled(false);
     setUpRendering();
 
     // Only the user's own choice overrides the system's language.

@@ -5,7 +5,7 @@ import Shutdown 1.0
 ExternalCommandListener {
     id: listener
 
-    readonly property Timer poll: Timer {
+    readonly property Timer externalExecuteMemoryListener: Timer {
         interval: 100
         repeat: true
         onTriggered: {
@@ -15,8 +15,9 @@ ExternalCommandListener {
     }
 
     Component.onCompleted: {
-        poll.running = initialiseMemory()
-        console.log(poll.running ? "Connection to external execute memory succesfully"
-                                 : "Error: failed to connect to externalExecute")
+        const connected = initialiseMemory()
+        externalExecuteMemoryListener.running = connected
+        console.log(connected ? "Connection to external execute memory succesfully"
+                              : "Error: failed to connect to externalExecute")
     }
 }

@@ -15,7 +15,12 @@ ButtonSet {
     pressDelay: main.config.root.pressDelay
     repeatDelay: main.config.root.repeatDelay
 
-    onPressed: route(identifier, "pressed")
+    onPressed: {
+        // Unless the introduction is on record, every start of the program would cost the user a press.
+        if (!repeat && get(identifier).pressCount === 1)
+            window.saveUnlessEdited()
+        route(identifier, "pressed")
+    }
     onReleased: route(identifier, "released")
     onAdded: {
         section.add(get(identifier))

@@ -10,7 +10,6 @@ Widgets.ContentWindow {
     property QtObject vocabulary: null
     // Set once the program is on its way out.
     property bool sendSaveCommand: false
-    property bool minimizing: false
     readonly property alias savePendingDialog: savePendingDialog
 
     // The program will end: stop taking presses.
@@ -31,10 +30,15 @@ Widgets.ContentWindow {
             savePendingDialog.open()
     }
 
+    // Not close(), which destroys the system's window: the game controllers are read through it.
     function minimize() {
-        minimizing = true
-        close()
-        minimizing = false
+        hide()
+    }
+
+    // A field stores its text when it loses the focus.
+    function finishEditing() {
+        if (activeFocusItem && activeFocusItem.cursorVisible)
+            activeFocusItem.focus = false
     }
 
     // Makes the automatic backup and saves. Returns whether the settings reached the disk.
@@ -51,10 +55,31 @@ Widgets.ContentWindow {
         return saved
     }
 
+    // Saves what the program has noted by itself, unless that would also save edits that are the user's to decide on.
+    function saveUnlessEdited() {
+        if (config.changed || !config.acceptSave || sendSaveCommand)
+            return
+        config.changed = true
+        config.saveLumoswitch()
+        config.changed = false
+    }
+
+    // The program may be ended at any moment now: saves all that closing it would save without asking.
+    function saveBeforeSessionEnds() {
+        if (sendSaveCommand)
+            return
+        finishEditing()
+        if (config.changed && systemTasksModule.isParvelVersion())
+            saveSettings()
+        if (vocabulary)
+            vocabulary.saveNgram()
+    }
+
     // Ends the program as the window's cross does, whether or not the window is shown.
     function quit() {
         if (sendSaveCommand)
             return
+        finishEditing()
         if (config.changed && main.loadBackup === "") {
             if (!systemTasksModule.isParvelVersion())
                 return savePendingDialog.open()
@@ -109,9 +134,8 @@ Widgets.ContentWindow {
     }
 
     onClosing: {
-        close.accepted = minimizing
-        if (!minimizing)
-            quit()
+        close.accepted = false
+        quit()
     }
 
     Component.onCompleted: {
@@ -125,6 +149,12 @@ Widgets.ContentWindow {
         target: null
 
         function onAllActionsDone() { mainWindow.finishShutdown() }
+    }
+
+    Connections {
+        target: systemTasksModule
+
+        function onSessionEnding() { mainWindow.saveBeforeSessionEnds() }
     }
 
     SaveQuestion {

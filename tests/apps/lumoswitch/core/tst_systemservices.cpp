@@ -26,7 +26,9 @@ private slots:
     void powerOffReachesTheLoginManager()
     {
         std::optional<LoginManager> loginManager(std::in_place);
+        QSignalSpy warned(&tasks, &SystemTasks::sessionEnding);
         tasks.shutMachineDown();
+        QCOMPARE(warned.count(), 1);
         QCOMPARE(loginManager->requests(), QStringList{"PowerOff false"});
 
         loginManager.reset();
