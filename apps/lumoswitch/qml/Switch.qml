@@ -5,6 +5,7 @@ import "communicator" as Communicator
 import "environment" as Environment
 import "layouts" as Layouts
 import "mouse" as Mouse
+import "noise" as Noise
 import "scanning" as Scanning
 import "settings" as Settings
 import "shell" as Shell
@@ -47,6 +48,7 @@ Item {
         console.log("Starting to save")
         config = buttons.save(config)
         config = switchPanel.save(config)
+        config = nr.save(config)
         config = deviceListManager.save(config)
         return config
     }
@@ -70,6 +72,7 @@ Item {
         }
         onAboutToExit: {
             sapi.releaseVoices()
+            nr.exit()
         }
     }
 
@@ -77,6 +80,8 @@ Item {
 
     Input.AnnouncingInputListener { id: inputListener }
     Input.RoutedButtonSet { id: buttons; section: switchPanel.buttonPanel }
+    Noise.NoiseSwitch { id: nr; failureSound: noHitSound }
+    Noise.FailureSound { id: noHitSound }
     Input.RadioReceiver { id: device; rows: switchPanel.devicesPanel }
     Input.RadioButtons { id: eldatButtons; device: device; parentSet: buttons }
     Input.GameControllers { id: setMaster; parentSet: buttons; rows: switchPanel.devicesPanel; mainWindow: window }

@@ -1,6 +1,7 @@
 // Runs one Qt Quick Test file beside the program's real documents, in the same engine.
 
 #include "core/app/rendering.h"
+#include "core/app/runtime.h"
 #include "core/app/types.h"
 #include "core/engine.h"
 #include "core/system.h"
@@ -107,6 +108,8 @@ private:
 
 int main(int argc, char *argv[])
 {
+    Runtime runtime;
+    runtime.start();
     QApplication application(argc, argv);
     setUpRendering();
     registerTypes();

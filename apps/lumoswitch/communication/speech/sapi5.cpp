@@ -1,8 +1,7 @@
 #include "communication/speech/sapi5.h"
 
 #include "core/log.h"
-
-#include <QMetaMethod>
+#include "core/relay.h"
 
 Sapi5::Sapi5(QObject *parent, Sapi5Singleton &engine)
     : Sapi5Signals(parent)
@@ -11,9 +10,7 @@ Sapi5::Sapi5(QObject *parent, Sapi5Singleton &engine)
     LOG_DEBUG(QString());
     m_engine.reference();
 
-    const QMetaObject &shared = Sapi5Signals::staticMetaObject;
-    for (int i = shared.methodOffset(); i < shared.methodCount(); ++i)
-        connect(&m_engine, shared.method(i), this, shared.method(i));
+    relaySignals<Sapi5Signals>(&m_engine, this);
     connect(&m_engine, &Sapi5Singleton::feeding, this, &Sapi5::feeding);
 }
 

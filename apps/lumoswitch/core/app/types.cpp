@@ -34,6 +34,7 @@
 #include "input/controllers/didsetmaster.h"
 #include "input/inputlistener.h"
 #include "input/keycodes.h"
+#include "input/noise/noiserecognition.h"
 #include "input/radio/eldatbuttonset.h"
 
 #include <QQmlEngine>
@@ -82,6 +83,7 @@ void registerInputTypes()
     add<DIDButtonSet>("DID", "DIDButtonSet");
     add<DIDSetMaster>("Buttons", "DIDSetMaster");
     qmlRegisterAnonymousType<PolledButton>("Buttons", 1);
+    add<NoiseRecognition>("Buttons", "NoiseRecognition");
     addSingleton<KeyCodes>("Buttons", "KeyCodes");
 }
 

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Layouts 1.15
 import Buttons 1.0
+import "../noise" as Noise
 import "../widgets" as Widgets
 
 // What presses a button, one tab for each kind.
@@ -17,6 +18,7 @@ ColumnLayout {
 
         Widgets.SwitchPanelTabButton { text: qsTr("Mouse"); tooltipText: qsTr("Activating mouse buttons") }
         Widgets.SwitchPanelTabButton { text: qsTr("Key"); tooltipText: qsTr("Activating keyboard keys") }
+        Widgets.SwitchPanelTabButton { text: qsTr("Noise"); tooltipText: qsTr("Activating noises") }
     }
 
     Widgets.TabPanelContainer {
@@ -28,6 +30,7 @@ ColumnLayout {
 
             MouseActivators { width: parent.width; button: activators.button }
             KeyActivators { width: parent.width; button: activators.button }
+            Noise.NoiseActivators { width: parent.width; button: activators.button }
         }
     }
 }

@@ -78,6 +78,15 @@ Item {
         function onExecuteExternal(targetActuator, targetId) { buttonPanel.executeExternal(targetActuator, targetId) }
     }
 
+    Connections {
+        target: nr
+
+        function onRemovingModel(exitingModel) {
+            buttonPanel.button.removeModel(exitingModel)
+            main.config.markChanged()
+        }
+    }
+
     ColumnLayout {
         anchors.fill: parent
         anchors.rightMargin: UINative.scaleX(12)

@@ -32,6 +32,8 @@ CommandPanel {
             targetId: 0
             name: qsTr("Pause noise switch"); image: "image://gfx/microphoneMute.svg"
             alternateName: qsTr("Resume using noise switch"); alternateImage: "image://gfx/iconmonstr-microphone-5.svg"
+            inForce: nr.noiseRecPaused
+            onSwitched: nr.noiseRecPaused = state
         },
         MetaTarget {
             targetId: 1

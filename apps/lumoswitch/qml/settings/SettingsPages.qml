@@ -9,4 +9,5 @@ TabbedPages {
     LazyPage { title: qsTr("Colors"); source: "ColorsPage.qml" }
     LazyPage { title: qsTr("Fullscreen"); source: "../communicator/settings/FullscreenPage.qml" }
     LazyPage { title: qsTr("Environment control"); source: "../environment/page/EnvironmentPage.qml" }
+    LazyPage { title: qsTr("Noise recognition"); source: "../noise/NoisePage.qml" }
 }
