@@ -10,7 +10,7 @@ int main(int argc, char *argv[])
     engine.loadData(R"(
         import QtQuick.Controls 2.15
         ApplicationWindow {
-            width: 900; height: 600; visible: true
+            width: 900; height: 600; visible: true; title: "Bare"
             Button { text: "Ready" }
         })");
     return QGuiApplication::exec();

@@ -120,10 +120,11 @@ private slots:
 
     void killDuringSave()
     {
-        // These settings fit under the limit until the program writes them, indented.
-        constexpr rlim_t sizeLimit = 2 << 20;
+        // These settings fit under the limit until the program writes them, indented. The limit
+        // also holds for the memory files of the script engine, which are of 4 MB.
+        constexpr rlim_t sizeLimit = 8 << 20;
         QJsonValue padding = QJsonArray::fromStringList(QString(20'000, ',').split(','));
-        for (int depth = 0; depth < 40; ++depth)
+        for (int depth = 0; depth < 150; ++depth)
             padding = QJsonObject{{"a", padding}};
         QJsonObject settings = goodSettings;
         settings["padding"] = padding;
