@@ -106,7 +106,7 @@ Item {
     Widgets.FileChooser { id: fileChoser }
     Widgets.FileChooser { id: soundFileChoser; nameFilters: [qsTr("Sound files (*.wav *.mp3)")] }
     Widgets.FileChooser { id: bjChooser; nameFilters: ["PerseoCmd (PerseoCmd.exe)"] }
-    Widgets.FileChooser { id: backupFileDialog; nameFilters: ["Backup file (*.swbk)"] }
+    Widgets.FileChooser { id: backupFileDialog; nameFilters: [qsTr("Backup file (*.swbk)")] }
     Widgets.ColorChooser { id: guideColorDialog }
 
     Layouts.LayoutsConfiguration { id: layoutsConf }
