@@ -92,6 +92,18 @@ ButtonTestCase {
         compare(sent, ["blinds", "blinds", "blinds"])
     }
 
+    function test_behindTheCommunicatorOnlyASingleCommandRuns() {
+        const [lamp, blinds] = [addTarget("lamp"), addTarget("blinds", { cycles: 3 })]
+        const panels = [[blinds], [lamp, blinds], [lamp]].map(targets => addDeviceButton(...targets))
+        switchContainer.launchFullScreen(false, false, "")
+        tryVerify(switchContainer.checkFullscreen, patience)
+        for (const panel of panels)
+            buttons.executeExternal(panel.button.identifier, 4, "")
+        const windowsShown = deviceTargetCyclingWindow.visible || deviceTargetStepDialog.visible
+        fullScreenGrid.closeFullScreen(false)
+        compare([sent, windowsShown], [["lamp"], false])
+    }
+
     function test_aRunEndsWithItsWindow_data() {
         return [{ tag: "closed", end: () => deviceTargetCyclingWindow.close() },
                 { tag: "another target", end: () => tap(addDeviceButton(addTarget("lamp"))) },

@@ -15,6 +15,12 @@ TelldusGateway::TelldusGateway(TelldusProtocol::Announcement identity, QString i
     , m_network(network)
 {
     LOG_DEBUG("");
+    // Until it has a token and the list, none of the gateway's devices can be switched, and their
+    // user cannot press "Find devices".
+    m_retryTimer.setObjectName("retryTimer");
+    m_retryTimer.setSingleShot(true);
+    m_retryTimer.setInterval(std::chrono::minutes(1));
+    connect(&m_retryTimer, &QTimer::timeout, this, &TelldusGateway::retry);
 }
 
 TelldusLiveDevice *TelldusGateway::findDevice(int id, const QString &name) const
@@ -86,8 +92,11 @@ void TelldusGateway::refreshToken(const GatewayAnswer &answer)
     // Silence is no refusal: a token that has worked so far is still good.
     if (answer.complete || m_authenticationToken.isEmpty())
         emit needsAuthentication(mac());
-    if (!answer.complete)
-        reportFailedAuthentication(answer);
+    if (answer.complete)
+        return;
+    reportFailedAuthentication(answer);
+    if (m_authenticationToken.isEmpty() && !m_offeredToken.isEmpty())
+        m_retryTimer.start();
 }
 
 void TelldusGateway::manualFirstStage(const GatewayAnswer &answer)
@@ -113,6 +122,8 @@ void TelldusGateway::getDevices(const GatewayAnswer &answer)
     const auto listed = TelldusProtocol::parseDeviceList(answer.json);
     if (!listed) {
         LOG_DEBUG("ERROR: could not list devices: %ls", qUtf16Printable(loggable(answer)));
+        if (!answer.complete)
+            m_retryTimer.start();
         return;
     }
     for (TelldusLiveDevice *old : std::exchange(m_devices, {}))
@@ -139,6 +150,14 @@ QNetworkRequest TelldusGateway::authorisedRequest(const QString &path, const QSt
 void TelldusGateway::readReply(QNetworkReply *reply, Reader reader)
 {
     connect(new GatewayRequest(reply, this), &GatewayRequest::finished, this, reader);
+}
+
+void TelldusGateway::retry()
+{
+    if (m_authenticationToken.isEmpty())
+        requestRefresh(m_offeredToken);
+    else
+        requestDevices();
 }
 
 bool TelldusGateway::takeToken(const GatewayAnswer &answer)

@@ -5,6 +5,7 @@
 
 #include <QNetworkRequest>
 #include <QObject>
+#include <QTimer>
 
 class QNetworkAccessManager;
 
@@ -66,6 +67,7 @@ private:
     QNetworkRequest request(const QString &path) const;
     QNetworkRequest authorisedRequest(const QString &path, const QString &token) const;
     void readReply(QNetworkReply *reply, Reader reader);
+    void retry();
     bool takeToken(const GatewayAnswer &answer);
     void reportFailedAuthentication(const GatewayAnswer &answer);
     QString loggable(const QString &text) const;
@@ -78,4 +80,6 @@ private:
     QString m_offeredToken; ///< the one that the last refresh sent
     QString m_requestToken; ///< of an authorisation that waits for the user's approval
     QList<TelldusLiveDevice *> m_devices;
+    /// Runs while a refresh or a listing that got no answer waits to be tried again.
+    QTimer m_retryTimer{this};
 };

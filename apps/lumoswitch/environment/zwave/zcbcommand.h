@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <functional>
+
 /// The settings page knows the values of both enumerations.
 enum class ZCBCommandType {
     None = -1,
@@ -33,6 +35,14 @@ struct ZCBCommand
     ZCBCommandType type = ZCBCommandType::None;
     QString argument;   ///< a port name, a group number, or the whole line of a Send
     int timeout = 5000; ///< milliseconds
+    /// Called when the command is dropped, or fails for want of a working port.
+    std::function<void()> onLost = {};
+
+    void reportLost() const
+    {
+        if (onLost)
+            onLost();
+    }
 
     bool opensPort() const
     {

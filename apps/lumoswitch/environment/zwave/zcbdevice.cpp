@@ -104,8 +104,16 @@ void ZCBDevice::close()
 
 void ZCBDevice::sendSignal(int targetSet, bool turnOn, bool useAssociation)
 {
-    enqueue({Type::Send,
-             QString::asprintf("%s %02d=%d", useAssociation ? "GROUP" : "SET", targetSet, turnOn)});
+    sendSignal(targetSet, turnOn, useAssociation, {});
+}
+
+void ZCBDevice::sendSignal(int targetSet, bool turnOn, bool useAssociation,
+                           std::function<void()> onLost)
+{
+    ZCBCommand send{Type::Send, QString::asprintf("%s %02d=%d", useAssociation ? "GROUP" : "SET",
+                                                  targetSet, turnOn)};
+    send.onLost = std::move(onLost);
+    enqueue(send);
 }
 
 void ZCBDevice::addDevice(int targetGroup)
@@ -181,7 +189,8 @@ void ZCBDevice::finishCommand()
 
 void ZCBDevice::clearQueue()
 {
-    m_queue.clear();
+    while (!m_queue.isEmpty())
+        m_queue.dequeue().reportLost();
     if (m_worker)
         connectionTimeout();
     storeIfChanged(this, m_controlling, false, &ZCBDevice::notifyControl);
@@ -218,6 +227,8 @@ void ZCBDevice::workerError(int errorCode)
         connectionTestResult(false, {});
         return;
     }
+    if (!m_timedOut)
+        m_worker->command().reportLost();
     const bool portBroke = Status(errorCode) == Status::IoError && !m_timedOut;
     if (portBroke || currentType() == Type::Connect)
         closePort();

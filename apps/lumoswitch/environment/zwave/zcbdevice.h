@@ -39,6 +39,8 @@ public:
     Q_INVOKABLE void close();
 
     Q_INVOKABLE void sendSignal(int targetSet, bool turnOn, bool useAssociation);
+    /// `onLost` is called if the signal cannot be got to the box.
+    void sendSignal(int targetSet, bool turnOn, bool useAssociation, std::function<void()> onLost);
     Q_INVOKABLE void addDevice(int targetGroup);
     Q_INVOKABLE void removeDevice(int targetGroup);
     Q_INVOKABLE void includeStick();

@@ -19,7 +19,11 @@ void ZCBTarget::single()
     if (!m_device)
         return;
     m_on = !m_on;
-    m_device->sendSignal(m_groupNumber, m_on, m_useAssociation);
+    // After a signal that never went out, the next run must ask for the same again.
+    m_device->sendSignal(m_groupNumber, m_on, m_useAssociation, [target = QPointer(this)] {
+        if (target)
+            target->m_on = !target->m_on;
+    });
 }
 
 void ZCBTarget::sendDirectCommand(int)

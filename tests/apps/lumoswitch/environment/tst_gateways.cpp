@@ -159,6 +159,27 @@ private slots:
         QVERIFY(home.done.isEmpty() && !home.log.contains("secret"));
     }
 
+    void aGatewayThatWasMuteAtFirstIsAskedAgain()
+    {
+        Home home;
+        QTimer *retry = held(home.controller.findChild<QTimer *>("retryTimer"));
+        const auto goUnansweredOnce = [&](const std::function<void()> &ask) {
+            home.gateway.mute = true;
+            ask();
+            home.finishRequest();
+            cure(home.gateway);
+            tick(retry);
+            home.finishRequest();
+        };
+        const QVariantMap record{{"token", home.gateway.accessToken}};
+
+        goUnansweredOnce([&] { home.controller.loadGateway(home.mac, record); });
+        QCOMPARE(home.done.size(), 1);
+        goUnansweredOnce([&] { home.controller.discoverLiveDevices(home.mac); });
+        QVERIFY(!home.controller.getGateway(home.mac)->devices().isEmpty());
+        QVERIFY(!retry->isActive());
+    }
+
     void switchesListedDevices()
     {
         Home home;

@@ -197,11 +197,15 @@ private slots:
         AWAIT_EQUAL(home.results, "8:7 ");
         QVERIFY(!home.driver.isConnected());
 
-        home.driver.sendSignal(5, true, true);
+        ZCBTarget lamp;
+        lamp.setDevice(&home.driver);
+        lamp.load(QVariantMap{{"groupNumber", 5}, {"useAssociation", true}});
+        lamp.single();
         AWAIT_EQUAL(home.results, "8:7 3:7 2:5 ");
 
+        // The lamp has not come on, so that is still what its user wants.
         home.plugBox();
-        home.driver.sendSignal(5, true, true);
+        lamp.single();
         AWAIT_EQUAL(home.heard(), "\nID?\nGROUP 05=1\n");
         QVERIFY(home.driver.isConnected());
     }
