@@ -106,6 +106,11 @@ bool SystemTasks::fileExists(const QString &target) const
     return !target.isEmpty() && QFile(target).open(QIODevice::ReadWrite | QIODevice::ExistingOnly);
 }
 
+bool SystemTasks::fileIsReadable(const QString &target) const
+{
+    return !target.isEmpty() && QFile(target).open(QIODevice::ReadOnly);
+}
+
 QString SystemTasks::makeBackup(bool automatic)
 {
     return Backups::make(automatic ? Backups::Kind::Automatic : Backups::Kind::Manual);

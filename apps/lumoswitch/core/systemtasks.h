@@ -34,6 +34,8 @@ public:
     Q_INVOKABLE void openAppData();
     /// Whether the file can be opened for both reading and writing.
     Q_INVOKABLE bool fileExists(const QString &target) const;
+    /// For the files of installed programs, which an ordinary user may not write.
+    Q_INVOKABLE bool fileIsReadable(const QString &target) const;
     Q_INVOKABLE QString makeBackup(bool automatic = false);
     Q_INVOKABLE bool loadBackup(const QString &backupName);
     Q_INVOKABLE QString getBackupLocation() const;

@@ -101,7 +101,7 @@ DeviceListManager {
     function lookForPerseo() {
         const installed = ["C:\\Program Files (x86)", "C:\\Program Files"]
             .map(folder => folder + "\\BJ Adaptaciones\\BJ Control\\PerseoCmd.exe")
-            .find(path => systemTasksModule.fileExists(path))
+            .find(path => systemTasksModule.fileIsReadable(path))
         if (installed)
             main.config.store("perseoLocation", `"${installed}"`)
         else

@@ -144,7 +144,7 @@ private slots:
         putUserFile("tool.exe", "MZ");
         QVERIFY(tasks.fileExists(path));
         QFile::setPermissions(path, QFile::ReadOwner);
-        QVERIFY(!tasks.fileExists(path));
+        QVERIFY(!tasks.fileExists(path) && tasks.fileIsReadable(path));
     }
 };
 
