@@ -100,6 +100,7 @@ bool Configuration::load(const QString &source)
     }
 
     const auto content = readFile(path);
+    m_userCopyUnread = !content;
     if (!content) {
         LOG_ERROR("Failed to load config: %ls, using default config", qUtf16Printable(path));
         // The file may be sound and only locked, so it stays; but without settings no switch works.
@@ -150,6 +151,11 @@ bool Configuration::save(const QString &source)
     const QString path = userCopyPath(source);
     if (path.isEmpty())
         return false;
+
+    // A file that was locked at the start is probably sound, and holds what we have never seen.
+    if (m_userCopyUnread && QFile::exists(path) && setAside(path).isEmpty())
+        return false;
+    m_userCopyUnread = false;
 
     LOG_DEBUG("Saving config: %ls", qUtf16Printable(path));
     const QJsonDocument document(QJsonObject::fromVariantMap(m_persistent.toMap()));

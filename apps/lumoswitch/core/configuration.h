@@ -75,4 +75,5 @@ private:
     bool m_makesBackup = false;
     bool m_loadsBackup = false;
     bool m_userCopyIntact = false;
+    bool m_userCopyUnread = false;
 };

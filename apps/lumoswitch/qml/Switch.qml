@@ -71,6 +71,7 @@ Item {
             tabWin.stopPointerAssist()
         }
         onAboutToExit: {
+            layoutsConf.saveUserLayouts() // if that failed when they were edited
             sapi.releaseVoices()
             nr.exit()
         }

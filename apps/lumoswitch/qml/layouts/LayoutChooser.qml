@@ -61,6 +61,8 @@ Widgets.CaptionRow {
 
         function onClosing(newId) {
             row.saveEdits()
+            if (layoutsConf.changed && main.loadBackup === "")
+                window.reportFailedSave()
             row.chosen(newId)
             main.config.markChanged()
             Qt.callLater(() => loader.source = "")

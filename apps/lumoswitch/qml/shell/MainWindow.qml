@@ -48,10 +48,14 @@ Widgets.ContentWindow {
         return !config.changed
     }
 
+    function reportFailedSave() {
+        saveError.open()
+    }
+
     function saveOrComplain() {
         const saved = saveSettings()
         if (!saved)
-            saveError.open()
+            reportFailedSave()
         return saved
     }
 

@@ -175,6 +175,22 @@ private slots:
         QCOMPARE(text(loadConfig()->persistent()), R"({"pressDelay":1})");
     }
 
+    void aFileThatCouldNotBeReadSurvivesTheNextSave()
+    {
+        putUserFile("layouts.json", R"({"layouts":["mine"]})");
+        QFile::setPermissions(System::pathInDirectory("layouts.json"), {});
+        Configuration layouts("layouts");
+        QFile::setPermissions(System::pathInDirectory("layouts.json"),
+                              QFile::ReadOwner | QFile::WriteOwner);
+
+        for (int saves = 0; saves < 2; ++saves) {
+            layouts.setProperty("changed", true);
+            layouts.setPersistent(json(R"({"layouts":[]})"));
+        }
+        QCOMPARE(userFilesIn(""), QStringList({"layouts.json", "layouts.json.damaged"}));
+        QVERIFY(userFile("layouts.json.damaged").contains("mine"));
+    }
+
     void valuesKeepTheTypeOfTheirDefault_data()
     {
         QTest::addColumn<QString>("stored");
