@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Templates 2.15 as T
+import QtQuick.Window 2.15
 import UINative 1.0
 
 // A caption and a sample of `pickedColor`. A click on the sample asks for another colour and reports it.
@@ -15,7 +16,7 @@ CaptionRow {
         implicitHeight: UINative.scaleY(30)
         background: Rectangle { color: row.pickedColor; border.color: "black" }
         Accessible.name: row.captionText.trim()
-        onClicked: guideColorDialog.choose(row.pickedColor, chosen => row.colorChosen(chosen))
+        onClicked: guideColorDialog.choose(row.pickedColor, chosen => row.colorChosen(chosen), Window.window)
 
         FocusFrame { anchors.margins: -3 }
         Tooltip { text: row.tooltipText }

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Layouts 1.15
 import QtQuick.Templates 2.15 as T
+import QtQuick.Window 2.15
 import ".." as Layouts
 import "../../widgets" as Widgets
 
@@ -22,7 +23,7 @@ LayoutEditorGridItem {
             implicitHeight: 100
             text: row.captionText
             background: Rectangle { border.color: "lightgray" }
-            onClicked: fileChoser.choose(url => preview.setAppr("source", url.toString()))
+            onClicked: pictureChooser.choose(url => preview.setAppr("source", url.toString()))
 
             Layouts.LGSIImage {
                 anchors.fill: parent
@@ -31,6 +32,7 @@ LayoutEditorGridItem {
             }
 
             Widgets.FocusFrame {}
+            Widgets.FileChooser { id: pictureChooser; parentWindow: row.Window.window }
         }
 
         Item { Layout.fillWidth: true }
