@@ -14,14 +14,17 @@ Item {
     property bool isCommunicator: false
     property KeyboardSteppingWindow window
     property var layout: null
+    readonly property alias machine: machine
+    // Where a press and a release go just now; null for nowhere.
+    readonly property var inputPressed: window && window.visible ? window.inputTarget : null
+    readonly property var inputReleased: inputPressed ?? machine.open
 
     signal closing()
 
     function input(event) {
-        if (window.visible)
-            window.inputTarget(event)
-        else if (event.type === ButtonEvent.TypeReleased)
-            layout ? window.popup() : close()
+        const route = event.type === ButtonEvent.TypeReleased ? inputReleased : inputPressed
+        if (route)
+            route(event)
     }
 
     function configure(config, layoutId) {
@@ -29,7 +32,6 @@ Item {
         setLayoutById(layoutId)
     }
 
-    // With the owner gone, a release that is still to come reaches nobody and opens nothing.
     function close() {
         window.close()
         owner = null
@@ -72,16 +74,30 @@ Item {
         if (isCommunicator)
             return
         window.gridStorage = gridStorage
+        window.machine = machine
         layoutsC.generateModel()
         setLayoutById(layoutsC.root.current)
     }
 
+    QtObject {
+        id: machine
+
+        // A key was chosen, or the scan fell out.
+        signal toClosedState()
+        // A key was chosen by a switch that is still held.
+        signal toIgnoreReleaseState()
+
+        function open() {
+            controller.layout ? controller.window.popup() : controller.close()
+        }
+
+        onToClosedState: controller.close()
+        // With the owner gone, the release reaches nobody and opens nothing.
+        onToIgnoreReleaseState: toClosedState()
+    }
+
     Connections {
         target: controller.window
-
-        function onDone() {
-            controller.close()
-        }
 
         function onVisibleChanged() {
             if (controller.window.visible)

@@ -8,6 +8,8 @@ ScanningWindow {
 
     // Builds and keeps the layouts' cell trees.
     property QtObject gridStorage
+    // The controller's, which is told when the window has done its job.
+    property QtObject machine
     property var config: ({
         fontSize: 24,
         stepping: { delay: 1500, firstStepDelay: 300, longPressDelay: 800, iconSize: 40 }
@@ -19,9 +21,6 @@ ScanningWindow {
     readonly property alias stepping: stepping
     readonly property alias output: output
     readonly property var inputTarget: event => stepping.input(event)
-
-    // A key was chosen, or the scan fell out.
-    signal done()
 
     function configure(settings) {
         config = main.cloneAndMerge(config, settings)
@@ -72,7 +71,7 @@ ScanningWindow {
         startDelay.restart()
     }
 
-    function choose(cell, alternative) {
+    function choose(cell, alternative, timeout) {
         const node = cell ? cell.layout : {}
         const isGroup = !!cell && cell.model.count > 0
         if (isGroup && !alternative) {
@@ -86,7 +85,7 @@ ScanningWindow {
             output.type(node.key)
         else if (node["function"])
             output.run(node["function"])
-        done()
+        timeout ? machine.toIgnoreReleaseState() : machine.toClosedState()
     }
 
     title: qsTr("Keyboard scanning")
@@ -147,9 +146,9 @@ ScanningWindow {
         grid: view
 
         onStepped: caption.text = (pointsAtCell() && item.layout.name) || ""
-        onSelected: keyboard.choose(item, alternative)
-        onFallout: keyboard.done()
-        onInfLoop: keyboard.done()
+        onSelected: keyboard.choose(item, alternative, timeout)
+        onFallout: keyboard.machine.toClosedState()
+        onInfLoop: keyboard.machine.toClosedState()
     }
 
     KeyboardOutput {
