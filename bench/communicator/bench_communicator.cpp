@@ -33,17 +33,16 @@ public:
     {
         bench::report("release to visible board, first opening", open(), "ms", "goal 500");
         const QRect phrases = place("Phrases");
-        const QRect shift = place("Capitals");
+        const QRect left = place("Left");
         const QRect letter = place("s");
         const QRect backspace = place("Backspace");
         m_exit = place("Exit");
-        const QRect suggestions(0, place("History").y(), place("Left").x(), phrases.height());
+        const QRect suggestions(0, left.y(), left.x(), left.height());
         m_program.waitForLog("trigram load result");
         QTest::qWait(2000);
 
-        const double floor = median([&] { return click(shift, shift); });
+        const double floor = median([&] { return click(left, left); });
         bench::report("click to visible cell, median", floor, "ms", "the floor of the next two");
-        click(shift, shift);
         bench::report("letter to new suggestions, median", median([&] {
                           const double time = click(letter, suggestions);
                           click(backspace, suggestions);

@@ -1,3 +1,4 @@
+#include "core/secondopenlistener.h"
 #include "support/desktop/communicator.h"
 #include "support/desktop/loginmanager.h"
 #include "support/desktop/steps.h"
@@ -43,9 +44,7 @@ private slots:
         communicator.click({"Exit", "Yes"});
         AWAIT(!communicator.isOpen());
 
-        // The running program says only once a second that it takes requests again.
-        QTest::qWait(2500);
-        program.runAgain({});
+        AWAIT(SecondOpenListener::requestFullScreen() == SecondOpenListener::Answer::Taken);
         AWAIT(communicator.isOpen());
     }
 

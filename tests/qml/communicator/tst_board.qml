@@ -100,6 +100,7 @@ CommunicatorTestCase {
     function test_theAlarmRingsOnEveryScreenUntilStopped() {
         open()
         choose("Alarm", "Phrases")
+        defaultFullscreenSleepListener.goingToSleep()
         verify(communicator.alarmPlaying)
         choose("Stop alarm", "Alarm")
         fullScreenGrid.closeFullScreen(false)

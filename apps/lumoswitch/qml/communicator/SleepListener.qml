@@ -8,6 +8,9 @@ SleepSignaler {
     property bool usedDefaultLeft: false
 
     onGoingToSleep: {
+        // Closing would silence a call for help that nobody has answered.
+        if (grid.visible && grid.communicator.alarmPlaying)
+            return
         hasFullScreen = hasFullScreen || grid.visible
         usedDefaultLeft = grid.useDefaultLeft
         grid.closeFullScreen(true)

@@ -1,10 +1,11 @@
 import QtQuick 2.15
+import UINative 1.0
 import "../../widgets" as Widgets
 
 SettingsRows {
     id: rows
 
-    Widgets.SettingsGroupCaption { text: qsTr("Scanning") }
+    Widgets.SettingsGroupCaption { text: qsTr("Scanning"); topPadding: UINative.scaleY(10) }
 
     Widgets.ConfigDurationSlider {
         store: rows.store; key: rows.prefix + "stepping.delay"
