@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import QtQuick.Window 2.15
 import "../panels/settings.js" as Settings
 import "../widgets" as Widgets
 import "defaults.js" as Defaults
@@ -101,7 +102,7 @@ Widgets.PopupWindow {
 
         property bool open: false
         property bool shuttingDown: false
-        readonly property size screenSize: Qt.size(grid.screen.width, grid.screen.height)
+        readonly property size screenSize: Qt.size(loader.Screen.width, loader.Screen.height)
 
         onOpenChanged: systemTasksModule.toggleWinkeyLock()
         onScreenSizeChanged: {
