@@ -12,6 +12,7 @@ CommunicatorTestCase {
     }
 
     function test_voicesFollowTheSettings() {
+        tryVerify(() => sapi.getNameList().length > 1, 4 * patience)
         const names = sapi.getNameList()
         config.store("programVoiceName", "Not installed")
         const page = createTemporaryObject(speechPage, this)

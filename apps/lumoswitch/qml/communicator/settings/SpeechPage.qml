@@ -2,9 +2,15 @@ import QtQuick 2.15
 import "../../widgets" as Widgets
 
 Widgets.SettingsPage {
-    readonly property var voiceNames: Array.from(sapi.getNameList())
+    property var voiceNames: Array.from(sapi.getNameList())
 
     page: "Speech settings"
+
+    // The speech service may have been too slow to answer the last time.
+    onVisibleChanged: {
+        if (visible && voiceNames.length === 0)
+            voiceNames = Array.from(sapi.getNameList())
+    }
 
     Widgets.SettingsGroupCaption { text: qsTr("Voice") }
 

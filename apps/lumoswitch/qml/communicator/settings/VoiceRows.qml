@@ -12,16 +12,19 @@ Widgets.ColumnLayout {
     property alias volumeTooltipText: volume.tooltipText
 
     // With no voices at all the service is probably just away, and the stored name is worth keeping.
-    Component.onCompleted: {
+    function showStored() {
         if (names.length > 0)
             main.config.store(voice.nameKey, names[voice.indexIn(names)])
+        choice.currentIndex = Qt.binding(() => voice.indexIn(names))
     }
+
+    onNamesChanged: Qt.callLater(showStored)
+    Component.onCompleted: showStored()
 
     Widgets.ComboBoxRow {
         id: choice
 
         model: rows.names
-        currentIndex: rows.voice.indexIn(rows.names)
         onActivated: {
             console.log("setting voice to " + index)
             main.config.set(rows.voice.nameKey, rows.names[index])
