@@ -119,7 +119,7 @@ Item {
         font.pixelSize: 100
     }
 
-    // A helper may type on the real keyboard.
+    // A carer may type on the real keyboard.
     Connections {
         target: composer.field
         function onTextEdited() { d.edited() }
