@@ -30,6 +30,12 @@ TestCase {
         panel.button.release()
     }
 
+    // What a switch that stays down does after its repeat delay.
+    function repeatPress(panel) {
+        panel.button.repeatDelay = 0
+        tryVerify(() => { panel.button.refresh(); return panel.button.event.repeat }, patience)
+    }
+
     // Waits for a visible control below `root`, or anywhere in the settings window.
     function control(name, root) {
         tryVerify(() => Controls.find(root ?? window.contentItem, name), patience, name)

@@ -58,6 +58,24 @@ private slots:
         AWAIT(editor.events().contains("release left"));
     }
 
+    void theWheelIsTurnedAndTheWindowMinimized()
+    {
+        Program program;
+        startWithSwitches(program, {switchOn(F5, "Mouse", mouseWindow())});
+        const ScanningWindow grid(program, "F5", "Mouse scanning");
+        Editor editor;
+        movePointer(editor.element("Text").rect().center());
+
+        grid.chooseCell("Wheel");
+        grid.chooseCell("Back");
+        AWAIT(editor.events().count("wheel down") > 1);
+        tapKey("F5");
+
+        grid.chooseCell("Window under cursor");
+        grid.chooseCell("Minimize");
+        AWAIT(!editor.hasFocus());
+    }
+
     void theWindowUnderTheGridIsTheOneThatIsClicked()
     {
         Program program;

@@ -1,5 +1,6 @@
 // The program used with the pointer alone.
 
+#include "support/desktop/communicator.h"
 #include "support/desktop/steps.h"
 
 #include <QJsonArray>
@@ -24,6 +25,30 @@ class HandsFreeTest : public QObject
         });
     }
 
+    /// The pop-up stays for its first action's time; `clickType` is chosen as soon as touched.
+    static void startOffering(Program &program, const QString &clickType)
+    {
+        const QJsonArray actions{
+            QJsonObject{{"clickType", "Right"}, {"timeToSelect", 5000}},
+            QJsonObject{{"clickType", clickType}, {"name", clickType}, {"timeToSelect", 25}}};
+        program.writeDocument("config", {{"handsfree", QJsonObject{{"use", true},
+                                                                   {"useDefaultLeft", false},
+                                                                   {"mouseActions", actions}}}});
+        program.start();
+    }
+
+    static void chooseAt(const Program &program, const Element &target, const QString &action,
+                         const std::function<bool()> &done)
+    {
+        waitFor("the action to be chosen", [&] {
+            restUntil(target, [&] { return done() || program.shows(action, "push button"); });
+            QTest::qWait(300); // It grows.
+            if (!done())
+                movePointer(program.root().find(action).rect().center());
+            return QTest::qWaitFor(done, 3000);
+        });
+    }
+
 private slots:
     void aRestClicksThroughTheOverlayFromTheStart()
     {
@@ -39,27 +64,32 @@ private slots:
         QVERIFY(editor.hasFocus());
     }
 
+    void aLineIsTakenIntoTheCommunicatorAndWrittenBack()
+    {
+        Program program;
+        startOffering(program, "OpenFullscreen");
+        Communicator communicator(program);
+        Editor editor;
+        typeText("Good day");
+        AWAIT_EQUAL(editor.text(), QString("Good day"));
+
+        chooseAt(program, editor.element("Text"), "OpenFullscreen",
+                 [&] { return communicator.isOpen(); });
+        AWAIT_EQUAL(communicator.message(), QString("Good day"));
+        restUntil(communicator.cell("s"), [&] { return communicator.message() != "Good day"; });
+        const QString edited = communicator.message();
+        restUntil(communicator.cell("Write"), [&] { return !communicator.isOpen(); });
+        AWAIT_EQUAL(editor.text(), edited);
+    }
+
     void quittingDuringADragLetsTheButtonGo()
     {
-        // The pop-up stays for the first action's time; the second is chosen as soon as touched.
-        const QJsonArray actions{
-            QJsonObject{{"clickType", "Right"}, {"timeToSelect", 5000}},
-            QJsonObject{{"clickType", "Drag"}, {"name", "Drag"}, {"timeToSelect", 25}}};
         Program program;
-        program.writeDocument("config", {{"handsfree", QJsonObject{{"use", true},
-                                                                   {"useDefaultLeft", false},
-                                                                   {"mouseActions", actions}}}});
-        program.start();
+        startOffering(program, "Drag");
         Editor editor;
 
-        const Element text = editor.element("Text");
-        const auto isHeld = [&] { return editor.events().contains("press left"); };
-        waitFor("the drag to begin", [&] {
-            restUntil(text, [&] { return isHeld() || program.shows("Drag", "push button"); });
-            QTest::qWait(300); // It grows.
-            movePointer(program.root().find("Drag").rect().center());
-            return QTest::qWaitFor(isHeld, 3000);
-        });
+        chooseAt(program, editor.element("Text"), "Drag",
+                 [&] { return editor.events().contains("press left"); });
         QVERIFY(!editor.events().contains("release left"));
 
         program.closeWindow();

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtTest 1.15
+import Buttons 1.0
 import ".."
 
 ButtonTestCase {
@@ -76,8 +77,37 @@ ButtonTestCase {
         verify(!textStepDialog.visible)
         panel.button.release()
         verify(textStepDialog.visible)
-        tap(panel)
+        panel.button.press()
+        repeatPress(panel)
+        panel.button.release()
         compare([textStepDialog.visible, routedTo()], [false, null])
+    }
+
+    function test_aDeviceIsChosenAndRuns() {
+        const sent = []
+        const ids = ["fan", "lamp"].map(name => {
+            const target = deviceListManager.addNewTarget(DeviceActuatorTarget.ZWave, { name })
+            target.cycled.connect(end => end || sent.push(name))
+            return target.targetId
+        })
+        add({ deviceActuator: { targets: ids } })
+        choose("Device")
+        verify(deviceTargetStepDialog.visible)
+        tap(panel)
+        compare([sent, routedTo()], [["fan"], null])
+        ids.forEach(deviceListManager.removeDevice)
+    }
+
+    function test_theCommunicatorIsStillScannedAfterSleep() {
+        add()
+        choose("Communication")
+        defaultFullscreenSleepListener.goingToSleep()
+        defaultFullscreenSleepListener.wakingUp()
+        verify(fullScreenGrid.visible)
+        tap(panel)
+        verify(fullScreenGrid.communicator.board.cells[0].targeted)
+        fullScreenGrid.closeFullScreen(false)
+        compare(routedTo(), null)
     }
 
     function test_namesAndPicturesCanBeChangedAndCleared() {

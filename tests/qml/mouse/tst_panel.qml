@@ -53,7 +53,8 @@ MouseTestCase {
         return [
             { tag: "other mode", interrupt: () => panel.functions.panelFor(1).set("currentMode", "Move") },
             { tag: "other function", interrupt: () => panel.load({ currentActuator: "TextActuator" }) },
-            { tag: "button removed", interrupt: () => cleanup() }
+            { tag: "button removed", interrupt: () => cleanup() },
+            { tag: "listening paused", interrupt: () => [false, true].forEach(on => inputListener.setListen(on)) }
         ]
     }
 
@@ -75,7 +76,9 @@ MouseTestCase {
         clock.pass(1900)
         compare(done.count, 0)
 
-        tap(panel)
+        panel.button.press()
+        repeatPress(panel)
+        panel.button.release()
         const yes = desktop.editorRect("Yes"), pointer = desktop.pointerPosition()
         fuzzyCompare(pointer.x, yes.x + yes.width / 2, 1)
         fuzzyCompare(pointer.y, yes.y + yes.height / 2, 1)

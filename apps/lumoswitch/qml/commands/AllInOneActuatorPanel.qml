@@ -10,6 +10,8 @@ CommandPanel {
 
     // The actuator of that function, or null.
     property QtObject currentTarget: null
+    // The switch may still be down from finishing a function. Its repeats must not start the next one.
+    property bool justFinished: false
 
     title: qsTr("All in one")
     tooltipText: qsTr("All-in-one")
@@ -23,6 +25,9 @@ CommandPanel {
         allowExternalTargeting: false
 
         onPressed: {
+            if (event.repeat && panel.justFinished)
+                return
+            panel.justFinished = false
             if (!panel.currentTarget) {
                 panel.offer(event, allInOneStepDialog)
                 return
@@ -97,6 +102,21 @@ CommandPanel {
 
     Connections {
         target: panel.currentTarget
-        function onJobsDone() { panel.currentTarget = null }
+
+        function onJobsDone() {
+            panel.currentTarget = null
+            panel.justFinished = true
+        }
+    }
+
+    // After sleep the communicator comes back without being chosen, and only this button can scan it.
+    Connections {
+        target: fullScreenGrid
+        enabled: panel.button !== null && panel.button.actuator === panel.actuator
+
+        function onOwnerChanged() {
+            if (fullScreenGrid.owner && fullScreenGrid.owner.button === panel.button)
+                panel.currentTarget = fullScreenGrid.owner.actuator
+        }
     }
 }

@@ -48,7 +48,10 @@ Panels.ActuatorMode {
         }
     ]
 
+    // A switch that is still held after choosing an object must not start another choice.
     function pressed(event) {
+        if (event.repeat)
+            return
         if (objects.running)
             objects.input(event)
         else if (!mouse.holding && !mouse.busy)
@@ -143,6 +146,15 @@ Panels.ActuatorMode {
             if (mode.panel.actuator.count() === 0)
                 Array.from(mode.choices).forEach(target => mode.panel.actuator.addTarget(target))
             mode.panel.actuator.loadTargets(mode.panel.config.targets)
+        }
+    }
+
+    Connections {
+        target: inputListener
+
+        function onListeningChanged() {
+            if (!inputListener.listening)
+                mode.abandon()
         }
     }
 

@@ -66,7 +66,7 @@ Item {
     function toggleSleepFromOutside(toSleep) {
         if (toSleep)
             d.fallAsleep()
-        else
+        else if (dwellSleeping)
             d.wakeUp()
     }
 
