@@ -35,6 +35,7 @@ class HandsFreeTest : public QObject
                                                                    {"useDefaultLeft", false},
                                                                    {"mouseActions", actions}}}});
         program.start();
+        program.waitUntilEditable(); // Its window has taken the focus by then.
     }
 
     static void chooseAt(const Program &program, const Element &target, const QString &action,
