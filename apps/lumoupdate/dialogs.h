@@ -23,5 +23,6 @@ public:
     explicit MyProgressDialog(const QString &label);
 
 protected:
+    // NOLINTNEXTLINE(bugprone-parent-virtual-call): QProgressDialog would emit canceled().
     void closeEvent(QCloseEvent *event) override { QDialog::closeEvent(event); }
 };

@@ -1,9 +1,8 @@
 #include "lumofw/lang/g2p_file.h"
 
+#include "lumofw/base/bytes.h"
 #include "lumofw/base/file.h"
 #include "lumofw/base/trace.h"
-
-#include <algorithm>
 
 namespace lumofw {
 namespace {
@@ -17,11 +16,11 @@ struct Header
 
     explicit Header(std::string_view bytes)
         : magic(bytes.substr(0, 4))
-        , version(littleEndian(bytes.substr(4, 2)))
-        , dataSize(littleEndian(bytes.substr(8, 4)))
-        , textSize(littleEndian(bytes.substr(12, 4)))
-        , root(littleEndian(bytes.substr(16, 4)))
-        , longestEntry(littleEndian(bytes.substr(20, 2)))
+        , version(fromLittleEndian(bytes.substr(4, 2)))
+        , dataSize(fromLittleEndian(bytes.substr(8, 4)))
+        , textSize(fromLittleEndian(bytes.substr(12, 4)))
+        , root(fromLittleEndian(bytes.substr(16, 4)))
+        , longestEntry(fromLittleEndian(bytes.substr(20, 2)))
     {}
 
     std::string magic;
@@ -31,21 +30,6 @@ struct Header
     std::uint32_t root;
     std::uint32_t longestEntry;
 };
-
-/// Reads piece by piece, so that a false size costs no more memory than the file holds.
-std::optional<std::string> readBytes(std::FILE *file, std::size_t size)
-{
-    constexpr std::size_t pieceSize = 64 * 1024;
-    std::string bytes;
-    while (bytes.size() < size) {
-        const std::size_t start = bytes.size();
-        const std::size_t count = std::min(size - start, pieceSize);
-        bytes.resize(start + count);
-        if (std::fread(bytes.data() + start, 1, count, file) != count)
-            return std::nullopt;
-    }
-    return bytes;
-}
 
 int kilobytes(std::uint64_t bytes)
 {

@@ -1,5 +1,6 @@
 #include "lumofw/lang/g2p_table.h"
 
+#include "lumofw/base/bytes.h"
 #include "lumofw/base/text.h"
 
 #include <array>
@@ -102,15 +103,7 @@ std::uint32_t G2pTable::childCount(Record record) const
 
 std::uint32_t G2pTable::field(Record record, std::size_t index) const
 {
-    return littleEndian({m_data.data() + record + index * fieldSize, fieldSize});
-}
-
-std::uint32_t littleEndian(std::string_view bytes)
-{
-    std::uint32_t number = 0;
-    for (auto byte = bytes.rbegin(); byte != bytes.rend(); ++byte)
-        number = number << 8 | static_cast<unsigned char>(*byte);
-    return number;
+    return fromLittleEndian({m_data.data() + record + index * fieldSize, fieldSize});
 }
 
 } // namespace lumofw

@@ -49,7 +49,4 @@ private:
     std::size_t m_longestEntry = 0;
 };
 
-/// The unsigned number that up to four bytes hold, least significant first.
-std::uint32_t littleEndian(std::string_view bytes);
-
 } // namespace lumofw

@@ -53,7 +53,7 @@ public:
         const auto isText = [](const KeyInput &key) { return key.form == KeyInput::Unicode; };
         for (auto key = keys.begin(); key != keys.end();) {
             const auto end = isText(*key) ? key + 1 : std::find_if(key, keys.end(), isText);
-            const Result<> sent = isText(*key) ? type(*key) : sendKeys({key, end});
+            Result<> sent = isText(*key) ? type(*key) : sendKeys({key, end});
             if (!sent)
                 return sent;
             key = end;

@@ -39,7 +39,7 @@ public:
     Result<> start() final
     {
         stop();
-        const Result<> opened = openStream();
+        Result<> opened = openStream();
         if (!opened)
             stop();
         return opened;
@@ -101,7 +101,7 @@ private:
             return m_connection.lastError();
 
         const auto state = [this] { return pa_stream_get_state(m_stream.get()); };
-        const Result<> answered =
+        Result<> answered =
             m_connection.waitFor([&] { return state() != PA_STREAM_CREATING; });
         if (answered && state() != PA_STREAM_READY)
             return m_connection.lastError();
@@ -220,7 +220,7 @@ private:
         pa_operation *query = pa_context_get_server_info(m_connection.context(), onInfo, &exists);
         if (!query)
             return m_connection.lastError();
-        const Result<> answered = m_connection.waitFor([&] { return exists.has_value(); });
+        Result<> answered = m_connection.waitFor([&] { return exists.has_value(); });
         pa_operation_cancel(query);
         pa_operation_unref(query);
 

@@ -16,6 +16,7 @@ Result<> spawnDetached(std::vector<std::string> command, const std::filesystem::
         return systemError(ENOEXEC);
 
     std::vector<char *> arguments;
+    arguments.reserve(command.size() + 1);
     for (std::string &argument : command)
         arguments.push_back(argument.data());
     arguments.push_back(nullptr);

@@ -146,7 +146,7 @@ Result<std::size_t> Speaker::send(const std::string &text, SpeechConnection::Set
         settings.voice = findVoice(settings.voice->name);
 
     if (m_connection) {
-        if (const auto message = m_connection->say(text, settings))
+        if (auto message = m_connection->say(text, settings))
             return message;
         m_connection.reset(); // The service has gone away since the last text.
     }

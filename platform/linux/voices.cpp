@@ -90,7 +90,7 @@ public:
         }
         if (m_listing.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
             return Error{ETIMEDOUT, "Speech Dispatcher does not answer"};
-        const Listing listing = m_listing.get();
+        Listing listing = m_listing.get();
         if (!listing)
             m_listing = {}; // The next call tries again.
         return listing;

@@ -79,7 +79,7 @@ public:
         const auto shownAs = x11::property(*display, window, "WM_STATE");
         const bool isMinimized = !shownAs.empty() && shownAs.front() == IconicState;
         if (state == ShowState::Maximized || !isMinimized) {
-            const Result<> requested =
+            Result<> requested =
                 request(window, "_NET_WM_STATE",
                         {state == ShowState::Maximized,
                          long(x11::atom(*display, "_NET_WM_STATE_MAXIMIZED_HORZ")),

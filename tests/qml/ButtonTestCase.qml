@@ -47,13 +47,7 @@ TestCase {
     }
 
     // The steps below work a control as the user's input would, whichever window has the focus.
-    function press(item) {
-        if (item.checkable) {
-            item.toggle()
-            item.toggled()
-        }
-        item.clicked()
-    }
+    function press(item) { Controls.press(item) }
 
     function slide(slider, value) {
         for (let steps = Math.round(Math.abs(value - slider.value) / slider.stepSize); steps > 0; --steps) {

@@ -21,3 +21,9 @@ function press(button) {
     }
     button.clicked()
 }
+
+// Chooses the entry with this text from a combo box, as the user would.
+function pick(comboBox, text) {
+    comboBox.currentIndex = comboBox.find(text)
+    comboBox.activated(comboBox.currentIndex)
+}

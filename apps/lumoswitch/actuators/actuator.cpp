@@ -65,7 +65,7 @@ platform::Result<> Actuator::sendKeys(const std::vector<ChordKey> &keys, bool ig
     addNumLockToggle();
 
     LOG_DEBUG("Sending down. numlockstate: %i", toggleNumLock);
-    const platform::Result<> sent = input.send(batch);
+    platform::Result<> sent = input.send(batch);
     if (!sent) {
         LOG_DEBUG("Sending");
         LOG_ERROR("SendInput error: %i", sent.error().code);

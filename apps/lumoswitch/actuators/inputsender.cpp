@@ -13,7 +13,7 @@ InputSender::InputSender(std::unique_ptr<platform::InputInjector> injector)
 
 platform::Result<> InputSender::send(const std::vector<KeyInput> &keys)
 {
-    const platform::Result<> sent = inject(keys);
+    platform::Result<> sent = inject(keys);
     if (!sent) {
         std::set<Key> maybeDown;
         for (const KeyInput &key : keys) {
@@ -34,7 +34,7 @@ platform::Result<> InputSender::inject(const std::vector<KeyInput> &keys)
         else if (key.form == KeyInput::ScanCode)
             listener->ignoreInput(platform::virtualKeyOfScanCode(key.code), 1);
     }
-    const platform::Result<> sent = m_injector->send(keys);
+    platform::Result<> sent = m_injector->send(keys);
     listener->endIgnoring();
     if (!sent)
         return sent;
@@ -53,7 +53,7 @@ platform::Result<> InputSender::send(const MouseInput &input)
     InputListenerSingleton *listener = InputListenerSingleton::instance();
     if (input.action == MouseInput::ButtonDown || input.action == MouseInput::ButtonUp)
         listener->ignoreInput(input.value, 1);
-    const platform::Result<> sent = m_injector->send(input);
+    platform::Result<> sent = m_injector->send(input);
     listener->endIgnoring();
 
     if (sent && input.action == MouseInput::ButtonDown)

@@ -38,7 +38,7 @@ bool ClippboardManipulator::hasSelection() const
 QString ClippboardManipulator::getSelection()
 {
     QClipboard *clipboard = QGuiApplication::clipboard();
-    const QString selection = clipboard->text();
+    QString selection = clipboard->text();
 
     auto kept = std::make_unique<QMimeData>();
     if (!m_text.isEmpty())

@@ -39,14 +39,6 @@ bool writeAtomically(const QString &path, const QByteArray &content)
     return false;
 }
 
-bool copyAtomically(const QString &from, const QString &to)
-{
-    const auto content = readFile(from);
-    if (!content)
-        LOG_ERROR("could not read %ls", qUtf16Printable(from));
-    return content && writeAtomically(to, *content);
-}
-
 QString setAside(const QString &path)
 {
     QString target = path + ".damaged";

@@ -16,9 +16,6 @@ std::optional<QByteArray> readFile(const QString &path);
 /// of the new. A failure is logged with its reason.
 bool writeAtomically(const QString &path, const QByteArray &content);
 
-/// Replaces `to` with a copy of `from`, as `writeAtomically` does.
-bool copyAtomically(const QString &from, const QString &to);
-
 /// Renames a damaged file to a free name that ends in ".damaged", so that it is out of the way but
 /// not lost. Returns the new path, or an empty text when the file could not be renamed.
 QString setAside(const QString &path);

@@ -1,10 +1,13 @@
 #include "lumofw/audio/io/wav.h"
 
+#include "lumofw/base/bytes.h"
 #include "lumofw/base/status.h"
 
-#include <optional>
 #include <string>
 #include <string_view>
+
+using lumofw::readBytes;
+using lumofw::toLittleEndian;
 
 namespace {
 
@@ -13,29 +16,10 @@ constexpr std::size_t chunkHeadSize = 8;
 constexpr std::uint32_t formatSize = 16;
 constexpr std::uint32_t headerSize = 44;
 
-std::optional<std::string> readBytes(std::FILE *file, std::size_t count)
-{
-    std::string bytes(count, '\0');
-    if (std::fread(bytes.data(), 1, count, file) != count)
-        return std::nullopt;
-    return bytes;
-}
-
 template <typename Number>
 Number numberAt(std::string_view bytes, std::size_t offset)
 {
-    std::uint32_t value = 0;
-    for (std::size_t i = 0; i < sizeof(Number); ++i)
-        value |= std::uint32_t(std::uint8_t(bytes[offset + i])) << (8 * i);
-    return Number(value);
-}
-
-std::string littleEndian(std::uint64_t value, std::size_t size)
-{
-    std::string bytes;
-    for (; bytes.size() < size; value >>= 8)
-        bytes += char(value & 0xff);
-    return bytes;
+    return Number(lumofw::fromLittleEndian(bytes.substr(offset, sizeof(Number))));
 }
 
 bool readRiffHead(std::FILE *file)
@@ -125,11 +109,11 @@ int lumofw_wav_write_header(std::FILE *file, unsigned channels, unsigned sampleR
     const std::uint64_t dataSize = fileSize > 0 ? fileSize - headerSize : 0;
     const unsigned blockSize = channels * bitsPerSample / 8;
     const std::string header =
-        "RIFF" + littleEndian(dataSize + headerSize - chunkHeadSize, 4) + "WAVEfmt "
-        + littleEndian(formatSize, 4) + littleEndian(LUMOFW_WAV_PCM, 2) + littleEndian(channels, 2)
-        + littleEndian(sampleRate, 4) + littleEndian(sampleRate * blockSize, 4)
-        + littleEndian(blockSize, 2) + littleEndian(bitsPerSample, 2) + "data"
-        + littleEndian(dataSize, 4);
+        "RIFF" + toLittleEndian(dataSize + headerSize - chunkHeadSize, 4) + "WAVEfmt "
+        + toLittleEndian(formatSize, 4) + toLittleEndian(LUMOFW_WAV_PCM, 2) + toLittleEndian(channels, 2)
+        + toLittleEndian(sampleRate, 4) + toLittleEndian(sampleRate * blockSize, 4)
+        + toLittleEndian(blockSize, 2) + toLittleEndian(bitsPerSample, 2) + "data"
+        + toLittleEndian(dataSize, 4);
     const bool written = std::fwrite(header.data(), 1, header.size(), file) == header.size()
                          && std::fflush(file) == 0 && std::fseek(file, 0, SEEK_END) == 0;
     return written ? LUMOFW_OK : LUMOFW_ERROR_IO;

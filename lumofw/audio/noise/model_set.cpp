@@ -28,7 +28,7 @@ const char *upperCaseFlag(bool flag)
 
 } // namespace
 
-int ModelSet::add(ModelPtr model)
+int ModelSet::add(const ModelPtr &model)
 {
     if (!model || model->centreCount() == 0)
         return LUMOFW_ERROR_INVALID;

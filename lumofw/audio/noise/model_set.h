@@ -13,7 +13,7 @@ public:
     bool isEmpty() const { return m_entries.empty(); }
 
     /// Returns a status code: a model of the wrong dimension is refused.
-    int add(ModelPtr model);
+    int add(const ModelPtr &model);
 
     /// Takes "<model>/<attribute>", or a bare attribute for the first model. The attributes are
     /// "lwrbnd", "uprbnd", "loccut" (numbers as text) and "active". False for any other name.

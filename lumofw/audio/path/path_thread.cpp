@@ -40,6 +40,7 @@ bool doPendingWork(void *argument)
     auto *path = static_cast<LumofwAudioPath *>(argument);
     while (std::exchange(path->workPending, false)) {
         // By index: the work may lead the owner to change the modules.
+        // NOLINTNEXTLINE(modernize-loop-convert)
         for (std::size_t i = 0; i < path->modules.size(); ++i) {
             if (std::exchange(path->modules[i]->processRequested, false))
                 path->modules[i]->process();

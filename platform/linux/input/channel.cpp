@@ -92,7 +92,7 @@ Result<> InputChannel::Access::send(const std::vector<Stroke> &strokes)
     m_channel.m_interceptor->exempt(strokes);
     for (const Stroke &stroke : strokes)
         m_channel.m_ownInput->send(stroke);
-    const Result<> sent = sync(display());
+    Result<> sent = sync(display());
     m_channel.m_releaseGuard.setHeld(m_channel.m_ownInput->held());
     return sent;
 }

@@ -1,15 +1,11 @@
 import QtQuick 2.15
 import QtTest 1.15
 import "qrc:/qml/communicator/settings" as Pages
+import "../controls.js" as Controls
 
 CommunicatorTestCase {
     visible: true
     width: 500
-
-    function select(list, text) {
-        list.currentIndex = list.find(text)
-        list.activated(list.currentIndex)
-    }
 
     function test_voicesFollowTheSettings() {
         tryVerify(() => sapi.getNameList().length > 1, 4 * patience)
@@ -18,7 +14,7 @@ CommunicatorTestCase {
         const page = createTemporaryObject(speechPage, this)
         compare(config.root.programVoiceName, names[0])
 
-        select(control("User voice", page), names[1])
+        Controls.pick(control("User voice", page), names[1])
         slide(controls("Volume", page).filter(item => item.moved)[1], 40)
         compare([sapi.programVoiceName, sapi.userVoiceName], [names[0], names[1]])
         compare([sapi.programVolume, sapi.userVolume], [100, 40])
@@ -28,7 +24,7 @@ CommunicatorTestCase {
         config.store("fullScreen.currentLetterState", 2)
         const page = createTemporaryObject(fullscreenPage, this)
         compare(control("Used layout", page).currentText, "frequency")
-        select(control("Used language", page), "Swedish")
+        Controls.pick(control("Used language", page), "Swedish")
         tryCompare(control("Used layout", page), "currentText", "frekvens")
     }
 

@@ -23,11 +23,6 @@ ButtonTestCase {
         return deviceListManager.targets.find(target => target.name === name)
     }
 
-    function pick(comboBox, text) {
-        comboBox.currentIndex = comboBox.find(text)
-        comboBox.activated(comboBox.currentIndex)
-    }
-
     function saved() {
         config.changed = true
         config.saveLumoswitch()
@@ -60,11 +55,11 @@ ButtonTestCase {
         press(control("Add"))
         compare(deviceListManager.count(), count)
 
-        pick(control("Device type"), "Tellstick offline")
+        Controls.pick(control("Device type"), "Tellstick offline")
         enter(control("New device"), "Gong")
         const target = deviceListManager.at(count)
-        pick(control("Model"), "Bell")
-        pick(control("House"), "B")
+        Controls.pick(control("Model"), "Bell")
+        Controls.pick(control("House"), "B")
         control("Cycles").increase()
         control("Cycles").valueModified()
         compare([target.gateway, target.deviceModel, target.keyCode, target.cycles], ["AC:01", "bell", "B", 2])

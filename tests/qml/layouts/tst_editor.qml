@@ -24,14 +24,7 @@ TestCase {
         return found
     }
 
-    function click(name, window) {
-        const button = control(name, window)
-        if (button.checkable) {
-            button.toggle()
-            button.toggled()
-        }
-        button.clicked()
-    }
+    function click(name, window) { Controls.press(control(name, window)) }
 
     function type(name, text) {
         const field = control(name)
@@ -42,10 +35,7 @@ TestCase {
         }
     }
 
-    function pick(name, entry) {
-        const list = control(name)
-        list.activated(list.find(entry))
-    }
+    function pick(name, entry) { Controls.pick(control(name), entry) }
 
     function picker() {
         return Controls.findAll(editor.pages, rows => rows.picker && rows.picker.visible).map(rows => rows.picker)[0]

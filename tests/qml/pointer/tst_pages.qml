@@ -25,10 +25,7 @@ PointerTestCase {
         slider.moved()
     }
 
-    function pick(name, entry) {
-        const list = control(name)
-        list.activated(list.find(entry))
-    }
+    function pick(name, entry) { Controls.pick(control(name), entry) }
 
     function actions(list) { return main.saveDwellClickActions(list ?? dwellClickListModel) }
     function newest() { return actions(unusedClickActions)[0] }

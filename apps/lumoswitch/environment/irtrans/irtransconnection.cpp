@@ -9,9 +9,9 @@
 
 using namespace std::chrono_literals;
 
-IrTransConnection::IrTransConnection(QHostAddress fallback, QObject *parent)
+IrTransConnection::IrTransConnection(const QHostAddress &fallback, QObject *parent)
     : QObject(parent)
-    , m_fallback(std::move(fallback))
+    , m_fallback(fallback)
 {
     m_socket.setProxy(QNetworkProxy::NoProxy);
     connect(&m_socket, &QTcpSocket::connected, this, &IrTransConnection::writeQueue);

@@ -14,7 +14,7 @@ class IrTransConnection : public QObject
 
 public:
     /// `fallback` is tried when the address given to send() is unusable or cannot be reached.
-    explicit IrTransConnection(QHostAddress fallback, QObject *parent);
+    explicit IrTransConnection(const QHostAddress &fallback, QObject *parent);
     ~IrTransConnection() override;
 
     QTcpSocket &socket() { return m_socket; }

@@ -19,7 +19,7 @@ const QLatin1String modelSuffix(".txt");
 /// Empty when there is no product folder.
 QString modelsFolder()
 {
-    const QString folder = System::pathInDirectory("noiseModels");
+    QString folder = System::pathInDirectory("noiseModels");
     if (folder.isEmpty())
         LOG_DEBUG("Error: could not get appdata folder.");
     return folder;

@@ -90,7 +90,8 @@ int NoiseRecognitionAutocalibration::removeOutliers(Measure measure, float toler
     if (count < 2)
         return -1;
 
-    const auto mean = float(std::accumulate(values.begin(), values.end(), 0LL) / count);
+    const long long wholeMean = std::accumulate(values.begin(), values.end(), 0LL) / count;
+    const auto mean = float(wholeMean);
     float squares = 0;
     for (const int value : values)
         squares += (float(value) - mean) * (float(value) - mean);

@@ -17,7 +17,7 @@ Loader {
 
     // The media framework is costly, and most buttons make no sound.
     active: file !== ""
-    source: "SoundPlayer.qml"
+    source: "../widgets/SoundPlayer.qml"
     onLoaded: item.source = Qt.binding(() => file)
 
     onPressedChanged: {

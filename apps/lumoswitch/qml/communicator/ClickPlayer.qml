@@ -1,7 +1,7 @@
 import QtMultimedia 5.15
-import "../buttons" as Input
+import "../widgets" as Widgets
 
-Input.SoundPlayer {
+Widgets.SoundPlayer {
     // From 0 to 1, as the ear hears it.
     property real loudness: 1
 

@@ -1,5 +1,5 @@
 .pragma library
-.import "nodes.js" as Nodes
+.import "../shell/objects.js" as Objects
 
 // The layouts document: the built-in layouts followed by the user's own.
 
@@ -11,19 +11,19 @@ function asList(value) {
 
 // Entries that are no layouts stay in the list, so that saving does not lose what could be mended.
 function join(enclosed, persistent) {
-    const builtIn = Nodes.isMap(enclosed) ? enclosed : {}
-    const user = Nodes.isMap(persistent) ? persistent : { layouts: persistent }
+    const builtIn = Objects.isMap(enclosed) ? enclosed : {}
+    const user = Objects.isMap(persistent) ? persistent : { layouts: persistent }
     const root = Object.assign({}, builtIn, user)
     root.layouts = asList(builtIn.layouts).concat(asList(user.layouts))
     for (const entry of root.layouts) {
-        if (Nodes.isMap(entry) && /^\d+$/.test(entry.layoutID))
+        if (Objects.isMap(entry) && /^\d+$/.test(entry.layoutID))
             entry.layoutID = Number(entry.layoutID)
     }
     return root
 }
 
 function isLayout(entry) {
-    return Nodes.isMap(entry) && Number.isInteger(entry.layoutID)
+    return Objects.isMap(entry) && Number.isInteger(entry.layoutID)
 }
 
 // Numbers and texts compare equal.
@@ -52,7 +52,7 @@ function unusedId(root) {
 }
 
 function purge(node) {
-    if (!Nodes.isMap(node))
+    if (!Objects.isMap(node))
         return
     delete node.root
     delete node.parent

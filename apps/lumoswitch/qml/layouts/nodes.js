@@ -1,4 +1,5 @@
 .pragma library
+.import "../shell/objects.js" as Objects
 
 // A node of a layout describes one cell. With `items` it is a group, whose items form a sub-grid.
 
@@ -12,10 +13,6 @@ const cellFiles = {
     category: "LayoutGridSteppingCategoryItem.qml"
 }
 const keyboardKinds = ["text", "group", "function", "image"]
-
-function isMap(value) {
-    return value !== null && typeof value === "object" && !Array.isArray(value)
-}
 
 function copy(node) {
     const result = JSON.parse(JSON.stringify(node))
@@ -65,7 +62,7 @@ const isText = value => typeof value === "string"
 const isFlag = value => typeof value === "boolean"
 const isColor = value => isText(value) && (value === "" || !!Qt.lighter(value))
 const isCaption = value => isText(value) || (Array.isArray(value) && value.every(
-        entry => isMap(entry) && isText(entry.translation)))
+        entry => Objects.isMap(entry) && isText(entry.translation)))
 const between = (low, high) => value => typeof value === "number" && value >= low && value <= high
 const isCount = value => Number.isInteger(value) && between(0, 1000)(value)
 const isTime = between(0, 3600000)
@@ -109,9 +106,9 @@ function dropBadFields(map, fields, path) {
         const rule = fields[key]
         if (map[key] === undefined)
             continue
-        if (isMap(rule) && isMap(map[key])) {
+        if (Objects.isMap(rule) && Objects.isMap(map[key])) {
             dropBadFields(map[key], rule, path + key + ".")
-        } else if (isMap(rule) || !rule(map[key])) {
+        } else if (Objects.isMap(rule) || !rule(map[key])) {
             console.log(`ERROR: ignoring ${path}${key} of a layout: ${JSON.stringify(map[key])}`)
             delete map[key]
         }
@@ -121,7 +118,7 @@ function dropBadFields(map, fields, path) {
 // Takes out of a node, but not out of its items, whatever is unusable, so that defaults apply.
 function repair(node) {
     dropBadFields(node, nodeFields, "")
-    const isItem = item => isText(item) || isMap(item)
+    const isItem = item => isText(item) || Objects.isMap(item)
     if (node.items && !node.items.every(isItem)) {
         console.log("ERROR: ignoring items of a layout that are neither cells nor texts")
         node.items = node.items.filter(isItem)

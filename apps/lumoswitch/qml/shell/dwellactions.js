@@ -1,4 +1,5 @@
 .pragma library
+.import "objects.js" as Objects
 
 // Converts between the stored dwell actions and the list models that hold them.
 
@@ -14,7 +15,7 @@ function pick(entry, keys) {
 function parameterOf(stored) {
     if (typeof stored === "number")
         return { wheelAmount: stored }
-    return stored && typeof stored === "object" && !Array.isArray(stored) ? stored : {}
+    return Objects.isMap(stored) ? stored : {}
 }
 
 // The name and picture that the tables give an action, or null when they do not know it.

@@ -4,6 +4,10 @@ function isObject(value) {
     return value !== null && typeof value === "object"
 }
 
+function isMap(value) {
+    return isObject(value) && !Array.isArray(value)
+}
+
 function clone(source) {
     if (!isObject(source))
         return source

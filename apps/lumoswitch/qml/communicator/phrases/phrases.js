@@ -1,6 +1,6 @@
 .pragma library
 .import "../../layouts/captions.js" as Captions
-.import "../../layouts/nodes.js" as Nodes
+.import "../../shell/objects.js" as Objects
 
 // The phrases document: {phrases, categories}, two lists that name each other's entries by identifier.
 
@@ -13,7 +13,7 @@ function byId(list, id) {
 
 // Older documents call a category's text its name. Returns whether there was one.
 function renameOldKeys(document) {
-    const old = [].concat(document.categories).filter(category => Nodes.isMap(category) && "name" in category)
+    const old = [].concat(document.categories).filter(category => Objects.isMap(category) && "name" in category)
     for (const category of old) {
         category.text = category.name
         delete category.name
@@ -36,8 +36,8 @@ function usable(list, what, isUsable) {
 }
 
 function usableEntries(list, what) {
-    const isTranslation = entry => Nodes.isMap(entry) && typeof entry.translation === "string"
-    return usable(list, what, entry => Nodes.isMap(entry) && Number.isInteger(entry.id)).map(
+    const isTranslation = entry => Objects.isMap(entry) && typeof entry.translation === "string"
+    return usable(list, what, entry => Objects.isMap(entry) && Number.isInteger(entry.id)).map(
         entry => Object.assign({}, entry, {
             text: typeof entry.text === "string" ? entry.text : usable(entry.text, "a text", isTranslation)
         }))

@@ -29,7 +29,7 @@ T.Button {
 
         Widgets.IconButton {
             source: "qrc:/gfx/iconmonstr-arrow-7.svg"
-            iconRotation: 90
+            image.rotation: 90
             tooltipText: qsTr("Send signal")
             onClicked: row.target.actuate()
         }

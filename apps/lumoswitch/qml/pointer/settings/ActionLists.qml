@@ -64,7 +64,7 @@ ColumnLayout {
 
         Widgets.IconButton {
             source: "qrc:/gfx/iconmonstr-arrow-28-1.svg"
-            iconRotation: lists.selectedList === unusedClickActions ? 180 : 0
+            image.rotation: lists.selectedList === unusedClickActions ? 180 : 0
             enabled: lists.selectedList !== null
             tooltipText: qsTr("Move action to the other list")
             onClicked: lists.transfer()
