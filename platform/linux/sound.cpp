@@ -101,8 +101,7 @@ private:
             return m_connection.lastError();
 
         const auto state = [this] { return pa_stream_get_state(m_stream.get()); };
-        Result<> answered =
-            m_connection.waitFor([&] { return state() != PA_STREAM_CREATING; });
+        Result<> answered = m_connection.waitFor([&] { return state() != PA_STREAM_CREATING; });
         if (answered && state() != PA_STREAM_READY)
             return m_connection.lastError();
         return answered;

@@ -119,7 +119,9 @@ Item {
         gridStorage: gridStorage
         window: Scanning.KeyboardSteppingWindow {}
     }
-    Scanning.KeyboardStepping { id: communicatorStepping; layoutsC: layoutsConf; gridStorage: gridStorage; isCommunicator: true }
+    Scanning.KeyboardStepping {
+        id: communicatorStepping; layoutsC: layoutsConf; gridStorage: gridStorage; isCommunicator: true
+    }
     Scanning.TextStepDialog { id: textStepDialog }
     Scanning.ImageStepDialog { id: textImageStepDialog; speaks: false }
     Scanning.ImageStepDialog { id: favoritesStepDialog }

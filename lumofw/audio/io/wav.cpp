@@ -110,10 +110,10 @@ int lumofw_wav_write_header(std::FILE *file, unsigned channels, unsigned sampleR
     const unsigned blockSize = channels * bitsPerSample / 8;
     const std::string header =
         "RIFF" + toLittleEndian(dataSize + headerSize - chunkHeadSize, 4) + "WAVEfmt "
-        + toLittleEndian(formatSize, 4) + toLittleEndian(LUMOFW_WAV_PCM, 2) + toLittleEndian(channels, 2)
-        + toLittleEndian(sampleRate, 4) + toLittleEndian(sampleRate * blockSize, 4)
-        + toLittleEndian(blockSize, 2) + toLittleEndian(bitsPerSample, 2) + "data"
-        + toLittleEndian(dataSize, 4);
+        + toLittleEndian(formatSize, 4) + toLittleEndian(LUMOFW_WAV_PCM, 2)
+        + toLittleEndian(channels, 2) + toLittleEndian(sampleRate, 4)
+        + toLittleEndian(sampleRate * blockSize, 4) + toLittleEndian(blockSize, 2)
+        + toLittleEndian(bitsPerSample, 2) + "data" + toLittleEndian(dataSize, 4);
     const bool written = std::fwrite(header.data(), 1, header.size(), file) == header.size()
                          && std::fflush(file) == 0 && std::fseek(file, 0, SEEK_END) == 0;
     return written ? LUMOFW_OK : LUMOFW_ERROR_IO;

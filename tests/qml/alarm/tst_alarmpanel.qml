@@ -10,7 +10,8 @@ ButtonTestCase {
     SignalSpy { id: done; signalName: "jobsDone" }
 
     function addAlarm() {
-        return addButton({ currentActuator: "AlarmActuator", alarmActuator: { useSoundFile: false, alarmMessage: "Help" } })
+        return addButton({ currentActuator: "AlarmActuator",
+                           alarmActuator: { useSoundFile: false, alarmMessage: "Help" } })
     }
 
     function test_onlyASecondPressInTimeStopsIt() {
@@ -18,7 +19,8 @@ ButtonTestCase {
         done.target = panel.button.actuator
         clock.freeze()
         tap(panel)
-        compare([alarmDisplay.visible, alarmDisplay.message, panel.button.flags], [true, "Help", ButtonModel.BypassPressDelay])
+        compare([alarmDisplay.visible, alarmDisplay.message, panel.button.flags],
+                [true, "Help", ButtonModel.BypassPressDelay])
 
         tap(panel)
         clock.pass(1550)
@@ -72,7 +74,8 @@ ButtonTestCase {
         verify(config.changed)
         compare(savedEntry(panel.button).alarmActuator,
                 { useSoundFile: true, useMessage: true, repeatsAmount: 1, doublePressInterval: 3500, volume: 100,
-                  alarmMessage: "Come here", customSound: "file:///sounds/my%20bell.mp3", customSoundName: "my bell.mp3" })
+                  alarmMessage: "Come here", customSound: "file:///sounds/my%20bell.mp3",
+                  customSoundName: "my bell.mp3" })
 
         press(control("Reset", panel))
         compare([panel.button.actuator.customSound, control("Used sound", panel).text], ["default", "Default"])

@@ -63,7 +63,8 @@ ButtonTestCase {
     function test_aScanningSettingFollowsTheGlobalOneUntilItIsMoved() {
         const panel = addButton()
         const delay = () => panel.functions.panelFor(0).value("stepping.stepping.delay")
-        const useGlobal = () => controls("Use global setting", panel).find(box => box.Accessible.description === "Delay")
+        const useGlobal = () =>
+            controls("Use global setting", panel).find(box => box.Accessible.description === "Delay")
         press(control("Settings"))
         press(controls("Buttons").find(item => item.shouldExist))
         const globalDelay = control("Delay", control("New empty button").parent)

@@ -87,7 +87,8 @@ ButtonTestCase {
         press(control("End with enter"))
         verify(control("Use this").text.endsWith(` -m -b ${panel.button.identifier} -f 2 -t 2`))
         compare(savedEntry(panel.button).textActuator.items.map(item => [item.string, item.image, item.endWithEnter]),
-                [["a", "image://gfx/Ab.svg", false], ["c", "qrc:/gfx/noImage.png", true], ["bx", "image://gfx/Ab.svg", false]])
+                [["a", "image://gfx/Ab.svg", false], ["c", "qrc:/gfx/noImage.png", true],
+                 ["bx", "image://gfx/Ab.svg", false]])
 
         press(control("Remove"))
         compare([strings(), controls("Remove").length, config.changed], [["a", "bx"], 0, true])

@@ -39,6 +39,7 @@ ButtonTestCase {
         buttons.remove(old.button)
 
         const entry = savedEntry(addButton().button)
-        compare([entry.identifier, entry.textActuator.items, entry.keyActuator.configMode], [identifier, [], "Stepping"])
+        compare([entry.identifier, entry.textActuator.items, entry.keyActuator.configMode],
+                [identifier, [], "Stepping"])
     }
 }

@@ -44,7 +44,8 @@ ButtonTestCase {
             { tag: "Hotkey", number: 7 },
             { tag: "Favorite", number: 3 },
             { tag: "Device", number: 4 },
-            { tag: "Communication", number: 5, shows: fullScreenGrid, leave: () => fullScreenGrid.closeFullScreen(false) },
+            { tag: "Communication", number: 5, shows: fullScreenGrid,
+              leave: () => fullScreenGrid.closeFullScreen(false) },
             { tag: "Alarm", number: 6, shows: alarmDisplay, leave: () => [1, 2].forEach(() => tap(panel)) },
             { tag: "Meta", number: 9, shows: metaActuatorStepDialog, leave: fallOut }
         ]

@@ -29,7 +29,8 @@ ButtonTestCase {
 
     function test_aCommandTogglesTheProgramAndEveryButtonFollows_data() {
         return [
-            { tag: "Pause input listening", id: 1, undo: "Resume input listening", inForce: () => !inputListener.listening },
+            { tag: "Pause input listening", id: 1, undo: "Resume input listening",
+              inForce: () => !inputListener.listening },
             { tag: "Mute program audio", id: 2, undo: "Unmute program audio", inForce: () => sapi.muteProgramVoice },
             { tag: "Put auto clicker to sleep", id: 3, undo: "Wake auto clicker", inForce: () => tabWin.dwellSleeping }
         ]

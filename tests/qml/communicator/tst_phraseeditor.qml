@@ -105,7 +105,8 @@ CommunicatorTestCase {
 
     function test_manyCategoriesArePaged() {
         const categories = Array.from({ length: 18 }, (_, index) => ({ id: index + 1, text: "C" + index, phrases: [] }))
-        phrases.persistent = { phrases: [], categories: phrases.loadedPhrases.categories.slice(0, 2).concat(categories) }
+        phrases.persistent = { phrases: [],
+                               categories: phrases.loadedPhrases.categories.slice(0, 2).concat(categories) }
         phrases.loadPhrases()
         open({ launchPhrase: true })
         choose("Next", "Next")

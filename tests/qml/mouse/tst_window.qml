@@ -34,7 +34,8 @@ MouseTestCase {
     }
 
     function verifyFree() {
-        compare([mouseSteppingWindow.visible, mouseSteppingWindow.owner, mouseSteppingWindow.draging], [false, null, false])
+        compare([mouseSteppingWindow.visible, mouseSteppingWindow.owner, mouseSteppingWindow.draging],
+                [false, null, false])
         compare([tabWin.horizontalMove, tabWin.verticalMove], [false, false])
     }
 

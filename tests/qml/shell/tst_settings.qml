@@ -42,7 +42,8 @@ TestCase {
 
         press("Save changes")
         const saved = JSON.parse(desktop.readFile("config.json")).colors
-        compare([saved.currentTheme, saved.customTheme.textColor, saved.customTheme.fillColor], [3, "#123456", "#cfcfcf"])
+        compare([saved.currentTheme, saved.customTheme.textColor, saved.customTheme.fillColor],
+                [3, "#123456", "#cfcfcf"])
         verify(!Controls.find(switchPanel, "Save changes"))
         compare(String(interfaceConfig.textColor), "#123456")
     }

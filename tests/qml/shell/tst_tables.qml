@@ -24,7 +24,8 @@ TestCase {
     }
 
     function test_appendKeepsWhatIsThere() {
-        compare(main.append({ a: 0, b: { x: 1 } }, { a: 1, b: { y: 2 }, c: { z: 3 } }), { a: 0, b: { x: 1 }, c: { z: 3 } })
+        compare(main.append({ a: 0, b: { x: 1 } }, { a: 1, b: { y: 2 }, c: { z: 3 } }),
+                { a: 0, b: { x: 1 }, c: { z: 3 } })
     }
 
     function test_translationOfTheCurrentLanguage() {

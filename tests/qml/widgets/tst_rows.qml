@@ -34,7 +34,9 @@ TestCase {
                 model: ["At left", "On top", "Below"]; values: ["Left", "Top", "Bottom"]
             }
         }
-        Widgets.ConfigSpinBox { id: lines; key: "vocabulary.erosionThres"; captionText: "Lines"; to: 20; unitText: "lines" }
+        Widgets.ConfigSpinBox {
+            id: lines; key: "vocabulary.erosionThres"; captionText: "Lines"; to: 20; unitText: "lines"
+        }
         Widgets.ConfigTextField { id: code; key: "fullScreen.exitCode.code"; captionText: "Code" }
         Widgets.ConfigColorRow { key: "guide.color"; captionText: "Guide" }
         Widgets.ConfigRadioButtons {

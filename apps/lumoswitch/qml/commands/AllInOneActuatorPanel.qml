@@ -48,13 +48,21 @@ CommandPanel {
     }
 
     targets: [
-        AllInOneTarget { targetId: 0; defaultName: qsTr("Keyboard"); defaultImage: "image://gfx/iconmonstr-keyboard-10.svg" },
+        AllInOneTarget {
+            targetId: 0; defaultName: qsTr("Keyboard"); defaultImage: "image://gfx/iconmonstr-keyboard-10.svg"
+        },
         AllInOneTarget { targetId: 1; defaultName: qsTr("Mouse"); defaultImage: "image://gfx/iconmonstr-mouse-8.svg" },
         AllInOneTarget { targetId: 2; defaultName: qsTr("Text"); defaultImage: "image://gfx/iconmonstr-text-3.svg" },
         AllInOneTarget { targetId: 7; defaultName: qsTr("Hotkey"); defaultImage: "image://gfx/commandLogo.svg" },
-        AllInOneTarget { targetId: 3; defaultName: qsTr("Favorite"); defaultImage: "image://gfx/iconmonstr-computer-8.svg" },
-        AllInOneTarget { targetId: 4; defaultName: qsTr("Device"); defaultImage: "image://gfx/iconmonstr-light-bulb-2.svg" },
-        AllInOneTarget { targetId: 5; defaultName: qsTr("Communication"); defaultImage: "image://gfx/030090-audio.svg" },
+        AllInOneTarget {
+            targetId: 3; defaultName: qsTr("Favorite"); defaultImage: "image://gfx/iconmonstr-computer-8.svg"
+        },
+        AllInOneTarget {
+            targetId: 4; defaultName: qsTr("Device"); defaultImage: "image://gfx/iconmonstr-light-bulb-2.svg"
+        },
+        AllInOneTarget {
+            targetId: 5; defaultName: qsTr("Communication"); defaultImage: "image://gfx/030090-audio.svg"
+        },
         AllInOneTarget { targetId: 6; defaultName: qsTr("Alarm"); defaultImage: "image://gfx/060020-bell.svg" },
         AllInOneTarget {
             targetId: 8; functionNumber: 9

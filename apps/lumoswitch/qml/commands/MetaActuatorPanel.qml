@@ -23,7 +23,8 @@ CommandPanel {
 
     actuator: SystemDefinedActuator {
         identifier: "metaActuator"
-        onPressed: panel.offer(event, switchContainer.checkFullscreen() ? fullScreenGrid.imageStep : metaActuatorStepDialog)
+        onPressed:
+            panel.offer(event, switchContainer.checkFullscreen() ? fullScreenGrid.imageStep : metaActuatorStepDialog)
         onExecuteExternal: panel.carryOut(getWithTargetId(givenId))
     }
 

@@ -45,7 +45,9 @@ Scanning.ScanningWindow {
         }
 
         Caption { id: name; text: cyclingWindow.target ? cyclingWindow.target.name : "" }
-        Caption { text: cyclingWindow.target ? `${cyclingWindow.target.currentCycle}/${cyclingWindow.target.cycles}` : "" }
+        Caption {
+            text: cyclingWindow.target ? `${cyclingWindow.target.currentCycle}/${cyclingWindow.target.cycles}` : ""
+        }
 
         Scanning.StepProgress {
             width: parent.width
@@ -59,7 +61,7 @@ Scanning.ScanningWindow {
     Widgets.IconButton {
         anchors { top: parent.top; right: parent.right; margins: 14 }
         source: "qrc:/gfx/iconmonstr-x-mark-5.svg"
-        color: interfaceConfig.textColor
+        image.color: interfaceConfig.textColor
         text: qsTr("Cancel")
         onClicked: cyclingWindow.close()
     }

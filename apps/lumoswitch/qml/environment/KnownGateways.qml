@@ -10,7 +10,8 @@ QtObject {
 
     property var irTransTrueNames: []
     readonly property var knownIrTransDevices: shownNames(
-        irTransTrueNames, irTransControl.devices.reduce((all, each) => all.concat(each.mac, each.addres), ["localHost"]))
+        irTransTrueNames,
+        irTransControl.devices.reduce((all, each) => all.concat(each.mac, each.addres), ["localHost"]))
 
     signal gatewayAdded(var isIrTrans)
 

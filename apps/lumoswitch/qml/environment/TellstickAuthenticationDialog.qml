@@ -29,7 +29,8 @@ Widgets.MessageWindow {
     title: qsTr("Authenticate Tellstick %1").arg(targetMac)
     // Not on top: the browser must be able to cover it.
     flags: Qt.Dialog | Qt.WindowTitleHint | Qt.WindowCloseButtonHint
-    minimumWidth: Math.min(Math.max(UINative.scaleX(620), address.implicitWidth + UINative.scaleX(100)), 0.9 * screen.width)
+    minimumWidth:
+        Math.min(Math.max(UINative.scaleX(620), address.implicitWidth + UINative.scaleX(100)), 0.9 * screen.width)
     font { family: UINative.widgetLabelFont.family; pointSize: 14 }
     question: true
     text: qsTr("Authentication needed at:")

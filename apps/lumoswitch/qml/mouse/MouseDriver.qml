@@ -51,7 +51,8 @@ MouseActuator {
     }
 
     function moveTo(screenX, screenY) {
-        d.perform({ type: MouseActuator.Position, positionType: MouseActuator.PositionAbsolute, x: screenX, y: screenY })
+        d.perform({ type: MouseActuator.Position, positionType: MouseActuator.PositionAbsolute,
+                    x: screenX, y: screenY })
     }
 
     // A WindowType, for the window under the pointer.

@@ -86,7 +86,9 @@ QtObject {
     readonly property MouseGrid windowUnderCursorModel: MouseGrid {
         columns: 3
 
-        Command { caption: qsTr("Toggle desktop"); image: "iconmonstr-windows-os-3"; command: MouseActuator.WindowDesktop }
+        Command {
+            caption: qsTr("Toggle desktop"); image: "iconmonstr-windows-os-3"; command: MouseActuator.WindowDesktop
+        }
         Command { caption: qsTr("Bring to front"); image: "bringToFront"; command: MouseActuator.WindowShow }
         Command { caption: qsTr("Minimize"); image: "minimize"; command: MouseActuator.WindowMinimize }
 

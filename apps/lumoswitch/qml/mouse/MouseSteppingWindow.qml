@@ -28,7 +28,8 @@ Scanning.ScanningWindow {
 
     function configure(settings) {
         config = main.cloneAndMerge(config, settings)
-        stepping.configure(main.cloneAndMerge(config.stepping, { speak: main.config.root.speakOnMouseStepping === true }))
+        stepping.configure(main.cloneAndMerge(config.stepping,
+                                              { speak: main.config.root.speakOnMouseStepping === true }))
     }
 
     function setModel(grid) {

@@ -102,7 +102,9 @@ Widgets.ColumnLayout {
         Layout.fillWidth: true
     }
 
-    Widgets.SettingsInformation { id: outcome; visible: text !== "" && !calibration.testInProgress; Layout.fillWidth: true }
+    Widgets.SettingsInformation {
+        id: outcome; visible: text !== "" && !calibration.testInProgress; Layout.fillWidth: true
+    }
 
     Connections {
         target: nr

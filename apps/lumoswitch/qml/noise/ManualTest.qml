@@ -16,7 +16,8 @@ Widgets.ColumnLayout {
         captionText: qsTr("Bounds")
 
         BoundsSlider {
-            tooltipText: qsTr("Upper and lower bounds for accepted varianse. Tighter bounds mean more selective noie detection.")
+            tooltipText:
+                qsTr("Upper and lower bounds for accepted varianse. Tighter bounds mean more selective noie detection.")
             to: test.model.highestBound
             lower: test.model.lower
             upper: test.model.upper

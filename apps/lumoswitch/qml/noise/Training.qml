@@ -58,7 +58,8 @@ Widgets.ColumnLayout {
 
         function onTrainingProgress(currentSessions, maxSessions) {
             training.currentSession = currentSessions
-            status.text = qsTr("Training session %1/%2. Wait 30sec before continuing").arg(currentSessions).arg(maxSessions)
+            status.text = qsTr("Training session %1/%2. Wait 30sec before continuing")
+                .arg(currentSessions).arg(maxSessions)
         }
 
         function onTrainingPass() {

@@ -62,7 +62,9 @@ QtObject {
         }
         BindableSlider {
             scanning: settings; name: "firstStepDelay"
-            slider { text: qsTr("Start delay"); from: 100; to: 2000; tooltipText: interfaceConfig.firstStepDelayTooltip }
+            slider {
+                text: qsTr("Start delay"); from: 100; to: 2000; tooltipText: interfaceConfig.firstStepDelayTooltip
+            }
         }
         BindableSlider {
             scanning: settings; name: "repeats"

@@ -27,7 +27,8 @@ SettingsSection {
     }
 
     function addIrTransDevice(mac, addres, usesLocalHost) {
-        rows.addDevice(addres, `IrTrans. ${whereabouts(mac, addres)}` + (usesLocalHost ? ` (${qsTr("using")} localHost)` : ""))
+        rows.addDevice(addres,
+                       `IrTrans. ${whereabouts(mac, addres)}` + (usesLocalHost ? ` (${qsTr("using")} localHost)` : ""))
         transmitterRows.push(addres)
     }
 

@@ -6,7 +6,8 @@ Widgets.RadioButtonContainer {
     id: choice
 
     // Until a language has been chosen the program speaks the system's, if it can.
-    readonly property string running: languageHolder.order.find(code => code.slice(0, 2) === Qt.locale().name.slice(0, 2))
+    readonly property string running:
+        languageHolder.order.find(code => code.slice(0, 2) === Qt.locale().name.slice(0, 2))
                                       ?? "en_US"
 
     component Language: Widgets.RadioButton {

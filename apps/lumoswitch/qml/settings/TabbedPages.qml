@@ -22,7 +22,8 @@ Item {
         // Spare room is shared equally and a lack of it in proportion. Tabs end on whole pixels.
         function edgeOf(tabIndex) {
             const spare = view.width - naturalWidth
-            const share = spare >= 0 ? tabIndex / Math.max(1, count) : naturalEdgeOf(tabIndex) / Math.max(1, naturalWidth)
+            const share = spare >= 0 ? tabIndex / Math.max(1, count)
+                                     : naturalEdgeOf(tabIndex) / Math.max(1, naturalWidth)
             return Math.round(naturalEdgeOf(tabIndex) + spare * share)
         }
 

@@ -108,7 +108,8 @@ ListModel {
         useCtrl: false; useAlt: false; useShift: false; useWindows: false; image: "iconmonstr-audio-12.svg"
     }
     ListElement {
-        text: qsTr("Play/Pause"); keyText: qsTr("MediaTogglePlayPause"); vkcode: 0xB3; eventKey: Qt.Key_MediaTogglePlayPause
+        text: qsTr("Play/Pause"); keyText: qsTr("MediaTogglePlayPause"); vkcode: 0xB3
+        eventKey: Qt.Key_MediaTogglePlayPause
         useCtrl: false; useAlt: false; useShift: false; useWindows: false; image: "play_pause.svg"
     }
     ListElement {

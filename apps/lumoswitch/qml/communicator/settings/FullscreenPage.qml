@@ -21,7 +21,9 @@ Widgets.SettingsPage {
         tooltipText: qsTr("Number of lines that need to be spoken before unused words can be removed from vocabulary")
     }
 
-    Widgets.Button { text: qsTr("Edit phrases"); tooltipText: qsTr("Edit available phrases"); onClicked: phrases.edit() }
+    Widgets.Button {
+        text: qsTr("Edit phrases"); tooltipText: qsTr("Edit available phrases"); onClicked: phrases.edit()
+    }
 
     Widgets.ConfirmRow {
         id: resetRow

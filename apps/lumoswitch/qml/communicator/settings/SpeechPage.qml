@@ -37,7 +37,8 @@ Widgets.SettingsPage {
     }
     Widgets.ConfigCheckBox {
         key: "speakOnAllInOne"
-        text: qsTr("Speak on all-in-one scanning"); tooltipText: qsTr("Speak target function name in all-in-one scanning")
+        text: qsTr("Speak on all-in-one scanning")
+        tooltipText: qsTr("Speak target function name in all-in-one scanning")
     }
     Widgets.ConfigCheckBox {
         key: "speakOnMeta"

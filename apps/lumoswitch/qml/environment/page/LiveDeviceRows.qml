@@ -6,7 +6,8 @@ KindRows {
     readonly property QtObject gateway: telldusControl.gateways.find(each => each.mac === target.gateway) ?? null
     readonly property var devices: gateway ? gateway.devices : []
     readonly property bool hasDevice: target.id !== -1
-    readonly property int listedIndex: devices.findIndex(each => each.id === target.id && each.name === target.deviceName)
+    readonly property int listedIndex:
+        devices.findIndex(each => each.id === target.id && each.name === target.deviceName)
     // The target's device stays on offer, as the last entry, while the gateway does not list it.
     readonly property bool isMissing: hasDevice && listedIndex < 0
 

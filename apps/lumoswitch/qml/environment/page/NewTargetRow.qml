@@ -13,7 +13,8 @@ Widgets.ColumnLayout {
         if (name.text === "")
             return
         const sendingDevice = deviceListManager.kinds[kind.currentIndex].sendingDevice
-        added(deviceListManager.addNewTarget(sendingDevice, { name: name.text, image: "image://icons/050040-light.svg" }))
+        added(deviceListManager.addNewTarget(sendingDevice,
+                                             { name: name.text, image: "image://icons/050040-light.svg" }))
         name.field.clear()
     }
 
