@@ -30,6 +30,10 @@ private slots:
         communicator.click({"Clear", "Backspace"});
         AWAIT_EQUAL(editor.text(), QString());
         QVERIFY(!communicator.isOpen());
+
+        tapKey("F5");
+        communicator.click({"o", "k", "Enter"});
+        AWAIT_EQUAL(editor.text(), QString("ok\n"));
     }
 };
 
