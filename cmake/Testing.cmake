@@ -101,6 +101,14 @@ function(lumo_add_benchmark name)
     add_dependencies(benchmarks ${name})
 endfunction()
 
+# A Qt Test program that runs too long for CTest, for scripts/soak.
+add_custom_target(soak_runs)
+function(lumo_add_soak_run name)
+    _lumo_add_test_program(${name} ${ARGN})
+    set_target_properties(${name} PROPERTIES AUTOMOC ON)
+    add_dependencies(soak_runs ${name})
+endfunction()
+
 # A libFuzzer target named fuzz_<subject>, for scripts/fuzz; CORPUS is a folder of seed inputs.
 # Other builds only compile it, so that it cannot rot.
 function(lumo_add_fuzzer name)

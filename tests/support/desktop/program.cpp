@@ -136,6 +136,18 @@ QString Program::log() const
     return QString::fromUtf8(contentOf(m_home.filePath("output.txt")));
 }
 
+QStringList Program::complaints() const
+{
+    static const QRegularExpression complaint(
+        R"(^(?:(?:qrc|file):\S+\.(?:qml|js)(?::\d+)*: |.*(?:ERROR: \w+Sanitizer|runtime error:)).*$)",
+        QRegularExpression::MultilineOption);
+    QStringList found;
+    for (auto matches = complaint.globalMatch(log()); matches.hasNext();)
+        found.append(matches.next().captured());
+    found.removeDuplicates();
+    return found;
+}
+
 void Program::waitForLog(const QString &text) const
 {
     waitFor("the log line " + text, [&] { return log().contains(text); });
@@ -166,12 +178,8 @@ void Program::checkLog()
 {
     if (std::exchange(m_logChecked, true))
         return;
-    static const QRegularExpression complaint(
-        R"(^(?:(?:qrc|file):\S+\.(?:qml|js)(?::\d+)*: |.*(?:ERROR: \w+Sanitizer|runtime error:)).*$)",
-        QRegularExpression::MultilineOption);
-    const QRegularExpressionMatch match = complaint.match(log());
-    if (match.hasMatch())
-        fail("The program complained: " + match.captured());
+    if (const QStringList found = complaints(); !found.isEmpty())
+        fail("The program complained: " + found.first());
 }
 
 } // namespace desktop

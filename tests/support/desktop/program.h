@@ -51,6 +51,8 @@ public:
     qint64 pid() const { return m_process.processId(); }
     /// What the latest start has written to the debugger output, which holds every log line.
     QString log() const;
+    /// Its QML warnings and sanitizer reports, each once.
+    QStringList complaints() const;
     void waitForLog(const QString &text) const;
     /// An edit made in the first second after the start is not marked as a change.
     void waitUntilEditable() const { waitForLog("Main: Accepting changes"); }

@@ -19,6 +19,7 @@ public:
         environment.insert("GAMEPAD_STATE", stateFile());
     }
 
+    bool isPlugged() const { return QFile::exists(stateFile()); }
     void plug() const { hold({}); }
     void unplug() const { QFile::remove(stateFile()); }
     void release() const { hold({}); }
