@@ -2,7 +2,6 @@ import QtQuick 2.15
 import QtTest 1.15
 import Buttons 1.0
 import ".."
-import "../controls.js" as Controls
 
 // What the presses of a button with the device function do.
 ButtonTestCase {

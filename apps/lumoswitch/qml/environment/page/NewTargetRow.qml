@@ -1,6 +1,5 @@
 import QtQuick 2.15
 import QtQuick.Layouts 1.15
-import UINative 1.0
 import "../../widgets" as Widgets
 
 // Adds a target of the chosen kind to the device list.
