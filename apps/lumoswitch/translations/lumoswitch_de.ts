@@ -102,7 +102,7 @@
     </message>
     <message>
         <source>pixels</source>
-        <translation>Pixel</translation>
+        <translation>px</translation>
     </message>
     <message>
         <source>Color </source>
@@ -195,6 +195,13 @@
     <message>
         <source>Initially displayed</source>
         <translation>Zuerst angezeigt</translation>
+    </message>
+</context>
+<context>
+    <name>Alarm</name>
+    <message>
+        <source>no message set</source>
+        <translation>keine Nachricht festgelegt</translation>
     </message>
 </context>
 <context>
@@ -576,7 +583,7 @@
     </message>
     <message>
         <source>pixels</source>
-        <translation>Pixel</translation>
+        <translation>px</translation>
     </message>
     <message>
         <source>Iconsize in scanning</source>
@@ -588,7 +595,7 @@
     </message>
     <message>
         <source>points</source>
-        <translation>Punkt</translation>
+        <translation>pt</translation>
     </message>
 </context>
 <context>
@@ -1107,6 +1114,34 @@
         <source>Closing..</source>
         <translation>Wird geschlossen…</translation>
     </message>
+    <message>
+        <source>USB device name</source>
+        <translation>Name des USB-Geräts</translation>
+    </message>
+    <message>
+        <source>Device GUID</source>
+        <translation>Geräte-GUID</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Verbunden</translation>
+    </message>
+    <message>
+        <source>Revision</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>S/N</source>
+        <translation>Seriennr.</translation>
+    </message>
+    <message>
+        <source>Communication error</source>
+        <translation>Verbindungsfehler</translation>
+    </message>
+    <message>
+        <source>Closed</source>
+        <translation>Geschlossen</translation>
+    </message>
 </context>
 <context>
     <name>DeviceSection</name>
@@ -1125,6 +1160,22 @@
     <message>
         <source>Closing..</source>
         <translation>Wird geschlossen…</translation>
+    </message>
+    <message>
+        <source>device mac</source>
+        <translation>MAC-Adresse</translation>
+    </message>
+    <message>
+        <source>device address</source>
+        <translation>Geräteadresse</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Verbunden</translation>
+    </message>
+    <message>
+        <source>using</source>
+        <translation>über</translation>
     </message>
 </context>
 <context>
@@ -3396,7 +3447,7 @@ Sie haben %1 s Zeit für die Entscheidung</translation>
     </message>
     <message>
         <source>points</source>
-        <translation>Punkt</translation>
+        <translation>pt</translation>
     </message>
     <message>
         <source>Delay</source>

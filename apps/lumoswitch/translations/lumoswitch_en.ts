@@ -198,6 +198,13 @@
     </message>
 </context>
 <context>
+    <name>Alarm</name>
+    <message>
+        <source>no message set</source>
+        <translation>no message set</translation>
+    </message>
+</context>
+<context>
     <name>AlarmActuatorPanel</name>
     <message>
         <source>Alarm</source>
@@ -1107,6 +1114,34 @@
         <source>Closing..</source>
         <translation>Closing..</translation>
     </message>
+    <message>
+        <source>USB device name</source>
+        <translation>USB device name</translation>
+    </message>
+    <message>
+        <source>Device GUID</source>
+        <translation>Device GUID</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Connected</translation>
+    </message>
+    <message>
+        <source>Revision</source>
+        <translation>Revision</translation>
+    </message>
+    <message>
+        <source>S/N</source>
+        <translation>S/N</translation>
+    </message>
+    <message>
+        <source>Communication error</source>
+        <translation>Communication error</translation>
+    </message>
+    <message>
+        <source>Closed</source>
+        <translation>Closed</translation>
+    </message>
 </context>
 <context>
     <name>DeviceSection</name>
@@ -1125,6 +1160,22 @@
     <message>
         <source>Closing..</source>
         <translation>Closing..</translation>
+    </message>
+    <message>
+        <source>device mac</source>
+        <translation>device mac</translation>
+    </message>
+    <message>
+        <source>device address</source>
+        <translation>device address</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Connected</translation>
+    </message>
+    <message>
+        <source>using</source>
+        <translation>using</translation>
     </message>
 </context>
 <context>

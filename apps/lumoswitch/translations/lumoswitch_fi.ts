@@ -102,7 +102,7 @@
     </message>
     <message>
         <source>pixels</source>
-        <translation>pikseliä</translation>
+        <translation>px</translation>
     </message>
     <message>
         <source>Color </source>
@@ -195,6 +195,13 @@
     <message>
         <source>Initially displayed</source>
         <translation>Näytetään aluksi</translation>
+    </message>
+</context>
+<context>
+    <name>Alarm</name>
+    <message>
+        <source>no message set</source>
+        <translation>viestiä ei ole asetettu</translation>
     </message>
 </context>
 <context>
@@ -576,7 +583,7 @@
     </message>
     <message>
         <source>pixels</source>
-        <translation>pikseliä</translation>
+        <translation>px</translation>
     </message>
     <message>
         <source>Iconsize in scanning</source>
@@ -588,7 +595,7 @@
     </message>
     <message>
         <source>points</source>
-        <translation>pistettä</translation>
+        <translation>pt</translation>
     </message>
 </context>
 <context>
@@ -1107,6 +1114,34 @@
         <source>Closing..</source>
         <translation>Suljetaan…</translation>
     </message>
+    <message>
+        <source>USB device name</source>
+        <translation>USB-laitteen nimi</translation>
+    </message>
+    <message>
+        <source>Device GUID</source>
+        <translation>Laitteen GUID</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Yhdistetty</translation>
+    </message>
+    <message>
+        <source>Revision</source>
+        <translation>Versio</translation>
+    </message>
+    <message>
+        <source>S/N</source>
+        <translation>Sarjanro</translation>
+    </message>
+    <message>
+        <source>Communication error</source>
+        <translation>Yhteysvirhe</translation>
+    </message>
+    <message>
+        <source>Closed</source>
+        <translation>Suljettu</translation>
+    </message>
 </context>
 <context>
     <name>DeviceSection</name>
@@ -1125,6 +1160,22 @@
     <message>
         <source>Closing..</source>
         <translation>Suljetaan…</translation>
+    </message>
+    <message>
+        <source>device mac</source>
+        <translation>MAC-osoite</translation>
+    </message>
+    <message>
+        <source>device address</source>
+        <translation>laitteen osoite</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Yhdistetty</translation>
+    </message>
+    <message>
+        <source>using</source>
+        <translation>käytössä</translation>
     </message>
 </context>
 <context>
@@ -1356,11 +1407,11 @@
     </message>
     <message>
         <source>Edit phrases</source>
-        <translation>Muokkaa fraaseja</translation>
+        <translation>Muokkaa lauseita</translation>
     </message>
     <message>
         <source>Edit available phrases</source>
-        <translation>Muokkaa valmiita fraaseja</translation>
+        <translation>Muokkaa valmiita lauseita</translation>
     </message>
     <message>
         <source>Reset vocabulary: </source>
@@ -1836,7 +1887,7 @@
     </message>
     <message>
         <source>Launch in phrase mode</source>
-        <translation>Aloita fraasitilassa</translation>
+        <translation>Aloita lausetilassa</translation>
     </message>
 </context>
 <context>
@@ -3058,7 +3109,7 @@
     <name>PhraseEditor</name>
     <message>
         <source>Phrase editor</source>
-        <translation>Fraasien muokkaus</translation>
+        <translation>Lauseiden muokkaus</translation>
     </message>
     <message>
         <source>Language</source>
@@ -3094,7 +3145,7 @@
     </message>
     <message>
         <source>Phrases</source>
-        <translation>Fraasit</translation>
+        <translation>Lauseet</translation>
     </message>
     <message>
         <source>add</source>
@@ -3114,7 +3165,7 @@
     </message>
     <message>
         <source>The phrases could not be saved.</source>
-        <translation>Fraaseja ei voitu tallentaa.</translation>
+        <translation>Lauseita ei voitu tallentaa.</translation>
     </message>
     <message>
         <source>Save</source>
@@ -3396,7 +3447,7 @@ Aikaa päättää: %1 s</translation>
     </message>
     <message>
         <source>points</source>
-        <translation>pistettä</translation>
+        <translation>pt</translation>
     </message>
     <message>
         <source>Delay</source>
@@ -3857,7 +3908,7 @@ Aikaa päättää: %1 s</translation>
     </message>
     <message>
         <source>Use phrase mode as starting state for fullscreen</source>
-        <translation>Avaa koko näyttö fraasitilassa</translation>
+        <translation>Avaa koko näyttö lausetilassa</translation>
     </message>
     <message>
         <source>How long button has to be held to perform a long press</source>

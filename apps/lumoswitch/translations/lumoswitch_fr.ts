@@ -102,7 +102,7 @@
     </message>
     <message>
         <source>pixels</source>
-        <translation>pixels</translation>
+        <translation>px</translation>
     </message>
     <message>
         <source>Color </source>
@@ -195,6 +195,13 @@
     <message>
         <source>Initially displayed</source>
         <translation>Affichée en premier</translation>
+    </message>
+</context>
+<context>
+    <name>Alarm</name>
+    <message>
+        <source>no message set</source>
+        <translation>aucun message défini</translation>
     </message>
 </context>
 <context>
@@ -576,7 +583,7 @@
     </message>
     <message>
         <source>pixels</source>
-        <translation>pixels</translation>
+        <translation>px</translation>
     </message>
     <message>
         <source>Iconsize in scanning</source>
@@ -588,7 +595,7 @@
     </message>
     <message>
         <source>points</source>
-        <translation>points</translation>
+        <translation>pt</translation>
     </message>
 </context>
 <context>
@@ -1107,6 +1114,34 @@
         <source>Closing..</source>
         <translation>Fermeture…</translation>
     </message>
+    <message>
+        <source>USB device name</source>
+        <translation>Nom de l’appareil USB</translation>
+    </message>
+    <message>
+        <source>Device GUID</source>
+        <translation>GUID de l’appareil</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Connecté</translation>
+    </message>
+    <message>
+        <source>Revision</source>
+        <translation>Révision</translation>
+    </message>
+    <message>
+        <source>S/N</source>
+        <translation>N° de série</translation>
+    </message>
+    <message>
+        <source>Communication error</source>
+        <translation>Erreur de communication</translation>
+    </message>
+    <message>
+        <source>Closed</source>
+        <translation>Fermé</translation>
+    </message>
 </context>
 <context>
     <name>DeviceSection</name>
@@ -1125,6 +1160,22 @@
     <message>
         <source>Closing..</source>
         <translation>Fermeture…</translation>
+    </message>
+    <message>
+        <source>device mac</source>
+        <translation>adresse MAC</translation>
+    </message>
+    <message>
+        <source>device address</source>
+        <translation>adresse de l’appareil</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Connecté</translation>
+    </message>
+    <message>
+        <source>using</source>
+        <translation>via</translation>
     </message>
 </context>
 <context>
@@ -3396,7 +3447,7 @@ Il vous reste %1 s pour décider</translation>
     </message>
     <message>
         <source>points</source>
-        <translation>points</translation>
+        <translation>pt</translation>
     </message>
     <message>
         <source>Delay</source>

@@ -102,7 +102,7 @@
     </message>
     <message>
         <source>pixels</source>
-        <translation>pixlar</translation>
+        <translation>px</translation>
     </message>
     <message>
         <source>Color </source>
@@ -195,6 +195,13 @@
     <message>
         <source>Initially displayed</source>
         <translation>Visas först</translation>
+    </message>
+</context>
+<context>
+    <name>Alarm</name>
+    <message>
+        <source>no message set</source>
+        <translation>inget meddelande angivet</translation>
     </message>
 </context>
 <context>
@@ -576,7 +583,7 @@
     </message>
     <message>
         <source>pixels</source>
-        <translation>pixlar</translation>
+        <translation>px</translation>
     </message>
     <message>
         <source>Iconsize in scanning</source>
@@ -588,7 +595,7 @@
     </message>
     <message>
         <source>points</source>
-        <translation>punkter</translation>
+        <translation>pt</translation>
     </message>
 </context>
 <context>
@@ -1107,6 +1114,34 @@
         <source>Closing..</source>
         <translation>Stänger…</translation>
     </message>
+    <message>
+        <source>USB device name</source>
+        <translation>USB-enhetens namn</translation>
+    </message>
+    <message>
+        <source>Device GUID</source>
+        <translation>Enhetens GUID</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Ansluten</translation>
+    </message>
+    <message>
+        <source>Revision</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>S/N</source>
+        <translation>Serienr</translation>
+    </message>
+    <message>
+        <source>Communication error</source>
+        <translation>Kommunikationsfel</translation>
+    </message>
+    <message>
+        <source>Closed</source>
+        <translation>Stängd</translation>
+    </message>
 </context>
 <context>
     <name>DeviceSection</name>
@@ -1125,6 +1160,22 @@
     <message>
         <source>Closing..</source>
         <translation>Stänger…</translation>
+    </message>
+    <message>
+        <source>device mac</source>
+        <translation>MAC-adress</translation>
+    </message>
+    <message>
+        <source>device address</source>
+        <translation>enhetens adress</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Ansluten</translation>
+    </message>
+    <message>
+        <source>using</source>
+        <translation>via</translation>
     </message>
 </context>
 <context>
@@ -3396,7 +3447,7 @@ Du har %1 s på dig att välja</translation>
     </message>
     <message>
         <source>points</source>
-        <translation>punkter</translation>
+        <translation>pt</translation>
     </message>
     <message>
         <source>Delay</source>

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import Buttons 1.0
+import "message.js" as Message
 
 // Repeats a sound and a spoken message as `actuator` says. A press of the actuator starts it, and two presses in
 // quick succession stop it.
@@ -106,7 +107,7 @@ Item {
                 return
             }
             awaitsSpeech = true
-            if (!sapi.speakUser(alarm.actuator.alarmMessage)) {
+            if (!sapi.speakUser(Message.localised(alarm.actuator.alarmMessage))) {
                 failed = true
                 scheduleRepetition()
             }

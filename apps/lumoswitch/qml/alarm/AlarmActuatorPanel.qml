@@ -2,6 +2,7 @@ import QtQuick 2.15
 import "../panels" as Panels
 import "../scanning" as Scanning
 import "../widgets" as Widgets
+import "message.js" as Message
 
 Panels.ActuatorPanel {
     id: panel
@@ -48,7 +49,7 @@ Panels.ActuatorPanel {
         startPermisionFunction: panel.mayStart
         onAlarmStarting: {
             claim.acquire(alarmDisplay)
-            alarmDisplay.message = actuator.useMessage ? actuator.alarmMessage : ""
+            alarmDisplay.message = actuator.useMessage ? Message.localised(actuator.alarmMessage) : ""
             alarmDisplay.stopFunction = stopAlarm
             alarmDisplay.popup()
         }

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Layouts 1.15
 import "../widgets" as Widgets
+import "message.js" as Message
 
 // The rows that say what an alarm sounds like.
 Widgets.ColumnLayout {
@@ -108,6 +109,7 @@ Widgets.ColumnLayout {
     Widgets.ConfigTextField {
         visible: useMessage.checked
         store: rows.store; key: rows.prefix + "alarmMessage"
+        text: Message.localised(store.value(key) ?? "")
         captionText: qsTr("Message"); tooltipText: interfaceConfig.alarmMessageTooltip
     }
 }

@@ -50,7 +50,7 @@ Widgets.SettingsPage {
         key: "stepping.firstStepDelay"; text: qsTr("First step delay"); from: 100; to: 2000
         tooltipText: interfaceConfig.firstStepDelayTooltip
         // Until the slider is moved there is no delay, which lies outside its range.
-        valueText: `${(main.config.value(key) / unitScale).toFixed(fractionDigits)} ${unitText}`
+        valueText: textOf(main.config.value(key))
         onMoved: main.config.notifySteppingSetting(Configuration.FirstDelay)
     }
     Widgets.ConfigSlider {

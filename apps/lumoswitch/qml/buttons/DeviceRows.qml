@@ -36,7 +36,7 @@ ColumnLayout {
     }
 
     function addController(name, guid) {
-        addDevice(guid, `${qsTr("USB device name")}: ${escaped(name)}<br>${qsTr("Device GUID")}: ${escaped(guid)}`)
+        addDevice(guid, field(qsTr("USB device name"), name) + "<br>" + field(qsTr("Device GUID"), guid))
     }
 
     function showReceiverProgress(message) {
@@ -44,20 +44,28 @@ ColumnLayout {
     }
 
     function showReceiverConnected(port, name, manufacturer, revision, serial) {
-        showReceiver(`<b>${qsTr("Connected")}:</b> ${escaped(port)}<br>${escaped(name)}, ${escaped(manufacturer)}<br>`
-                     + `${qsTr("Revision")}: ${escaped(revision)}, ${qsTr("S/N")}: ${escaped(serial)}`, true)
+        showReceiver(headline(qsTr("Connected"), port) + `<br>${escaped(name)}, ${escaped(manufacturer)}<br>`
+                     + field(qsTr("Revision"), revision) + ", " + field(qsTr("S/N"), serial), true)
     }
 
     function showReceiverError(message) {
-        showReceiver(`<b>${qsTr("Communication error")}:</b> ${escaped(message)}`, false)
+        showReceiver(headline(qsTr("Communication error"), message), false)
     }
 
     function showReceiverClosed() {
-        showReceiver(`<b>${qsTr("Closed")}</b>`, false)
+        showReceiver("<b>" + qsTr("Closed") + "</b>", false)
     }
 
     function showReceiver(status, connected) {
         rows.set(indexOf(receiverRow), { status: status, closable: connected })
+    }
+
+    function headline(caption, value) {
+        return `<b>${caption}:</b> ${escaped(value)}`
+    }
+
+    function field(caption, value) {
+        return `${caption}: ${escaped(value)}`
     }
 
     // What a device says of itself must not be taken for markup.

@@ -19,7 +19,7 @@ Widgets.ColumnLayout {
 
         value: row.setting
         // The global setting can lie outside the slider's range.
-        valueText: `${(row.setting / unitScale).toFixed(fractionDigits)} ${unitText}`
+        valueText: textOf(row.setting)
         unitScale: fractionDigits === 0 ? 1 : 1000
         fractionDigits: 1
         unitText: qsTr("s")

@@ -27,13 +27,13 @@ SettingsSection {
     }
 
     function addIrTransDevice(mac, addres, usesLocalHost) {
-        rows.addDevice(addres,
-                       `IrTrans. ${whereabouts(mac, addres)}` + (usesLocalHost ? ` (${qsTr("using")} localHost)` : ""))
+        const remark = usesLocalHost ? " (" + qsTr("using") + " localHost)" : ""
+        rows.addDevice(addres, "IrTrans. " + whereabouts(mac, addres) + remark)
         transmitterRows.push(addres)
     }
 
     function whereabouts(mac, addres) {
-        return `${qsTr("device mac")}: ${rows.escaped(mac)}<br>${qsTr("device address")}: ${rows.escaped(addres)}`
+        return rows.field(qsTr("device mac"), mac) + "<br>" + rows.field(qsTr("device address"), addres)
     }
 
     title: qsTr("Device")
@@ -89,7 +89,7 @@ SettingsSection {
         target: zwaveDevice
 
         function onConnectionMade(port, deviceId) {
-            boxRow.deviceState = `<b>${qsTr("Connected")}:</b> ${rows.escaped(port)}<br>HouseMate Z-Wave Controller`
+            boxRow.deviceState = rows.headline(qsTr("Connected"), port) + `<br>HouseMate Z-Wave Controller`
                                  + `<br>ID: ${rows.escaped(deviceId)}`
         }
     }

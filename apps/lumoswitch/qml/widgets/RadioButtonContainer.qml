@@ -37,7 +37,7 @@ ColumnLayout {
         showCurrent()
     }
 
-    SettingsCaption { id: heading; visible: text !== "" }
+    SettingsCaption { id: heading; visible: text !== ""; topPadding: UINative.scaleY(6) }
 
     Rectangle {
         implicitWidth: grid.implicitWidth + 2 * grid.x

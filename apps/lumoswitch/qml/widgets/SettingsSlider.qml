@@ -7,12 +7,16 @@ T.Slider {
 
     property real unitScale: 1
     property int fractionDigits: 2
-    property string text: (value / unitScale).toFixed(fractionDigits)
+    property string text: textOf(value)
     property bool loaded: false
     property string tooltipText
 
     // Emitted for every new position; `moved` is emitted only for the user's.
     signal changed()
+
+    function textOf(amount) {
+        return (amount / unitScale).toFixed(fractionDigits).replace(".", Qt.locale().decimalPoint)
+    }
 
     implicitWidth: UINative.scaleX(200)
     implicitHeight: UINative.scaleY(37)

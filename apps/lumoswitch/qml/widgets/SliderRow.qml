@@ -12,11 +12,15 @@ CaptionRow {
     property alias unitScale: control.unitScale
     property alias fractionDigits: control.fractionDigits
     property string unitText
-    property string valueText: unitText ? control.text + " " + unitText : control.text
+    property string valueText: textOf(control.value)
     readonly property alias slider: control
 
     // The user moved the slider.
     signal moved(real value)
+
+    function textOf(amount) {
+        return control.textOf(amount) + (unitText ? " " + unitText : "")
+    }
 
     captionText: text
 

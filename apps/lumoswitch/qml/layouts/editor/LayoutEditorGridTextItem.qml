@@ -8,10 +8,12 @@ LayoutEditorGridItem {
     implicitWidth: label.implicitWidth
     implicitHeight: label.implicitHeight
 
-    editor: Widgets.TextFieldRow {
-        captionText: qsTr("Text")
-        text: preview.captionOf("text")
-        onTextEdited: preview.setAppr("text", text)
+    editor: Widgets.ColumnLayout {
+        Widgets.TextFieldRow {
+            captionText: qsTr("Text")
+            text: preview.captionOf("text")
+            onTextEdited: preview.setAppr("text", text)
+        }
     }
 
     Scanning.ScanningText {
