@@ -12,7 +12,7 @@ namespace {
 Q_LOGGING_CATEGORY(viewLog, "lumoupdate.main")
 
 const QString productName = "Sorvane Switch";
-constexpr int trayMessageMs = 10'000;
+constexpr int trayMessageMs = 10000;
 constexpr int offEveryScreen = -32767;
 
 } // namespace
