@@ -30,7 +30,17 @@ void disarmTheDesktop()
             "<action name='Focus'/><action name='Raise'/></mousebind></context></mouse>"
             "</openbox_config>");
     runTool("openbox", {"--reconfigure"});
-    runTool("xdotool", {"search", "--onlyvisible", "--class", "trayer", "windowunmap", "%@"});
+}
+
+/// The tray shows itself again as it takes in an icon.
+void hideTheTray(const InstalledProgram &program)
+{
+    program.waitUntilEditable();
+    waitFor("the tray to go", [&] {
+        runTool("xdotool", {"search", "--onlyvisible", "--class", "trayer", "windowunmap", "%@"});
+        QTest::qWait(500);
+        return !program.windows().contains("Sorvane Switch");
+    });
 }
 
 } // namespace
@@ -89,6 +99,7 @@ Household::Household()
     config["targets"] = targets();
     config["telldusDevices"] = gatewayRecords(*gateway);
     startWithSwitches(program, entries, config);
+    hideTheTray(program);
 }
 
 QJsonArray Household::targets() const

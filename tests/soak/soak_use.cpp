@@ -28,6 +28,17 @@ private slots:
         user->comeToRest();
     }
 
+    /// A button loads its alarm's player at the first use, which chance might leave until late.
+    void everyAlarmSoundsAndEnds()
+    {
+        const auto isShown = [&] { return household->program.windows().contains("Alarm window"); };
+        for (int button = 0; button < switches.size(); ++button) {
+            household->command(button, Function::Alarm);
+            AWAIT(isShown());
+            AWAIT(!isShown());
+        }
+    }
+
     void minute_data()
     {
         QTest::addColumn<int>("unused");
