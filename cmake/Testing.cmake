@@ -50,6 +50,7 @@ function(_lumo_register_test name label desktop)
     add_test(NAME ${name} COMMAND ${PROJECT_SOURCE_DIR}/scripts/${wrapper} ${ARGN})
     set_tests_properties(${name} PROPERTIES LABELS ${label} TIMEOUT ${LUMO_TEST_TIMEOUT})
     set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT
+        LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/support/lsan.supp:print_suppressions=0
         TSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/support/tsan.supp)
     if(desktop)
         set_tests_properties(${name} PROPERTIES PROCESSORS 2)

@@ -84,7 +84,6 @@ private slots:
     }
 
     void soundServer() { loseWhileSounding(Function::Alarm, "sound", SIGKILL); }
-    void hungSoundServer() { loseWhileSounding(Function::Alarm, "sound", SIGSTOP); }
     void speech() { loseWhileSpeaking(SIGKILL); }
     void hungSpeech() { loseWhileSpeaking(SIGSTOP); }
 

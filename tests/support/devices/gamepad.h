@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QProcessEnvironment>
+#include "support/devices/preload.h"
+
 #include <QSaveFile>
 #include <QTemporaryDir>
 
@@ -15,7 +16,7 @@ public:
 
     void exposeTo(QProcessEnvironment &environment) const
     {
-        environment.insert("LD_PRELOAD", environment.value("LD_PRELOAD") + " " GAMEPAD_PRELOAD);
+        preload(environment, GAMEPAD_PRELOAD);
         environment.insert("GAMEPAD_STATE", stateFile());
     }
 

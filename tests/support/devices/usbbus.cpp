@@ -4,6 +4,7 @@
 #include "support/devices/usbbus.h"
 
 #include "support/desktop/files.h"
+#include "support/devices/preload.h"
 
 #include <QMap>
 
@@ -61,9 +62,7 @@ void UsbBus::unplug(int number)
 void UsbBus::exposeTo(QProcessEnvironment &environment) const
 {
     environment.insert(rootVariable, m_root.path());
-    environment.insert("LD_PRELOAD", UMOCKDEV_PRELOAD);
-    environment.insert("ASAN_OPTIONS",
-                       environment.value("ASAN_OPTIONS") + ":verify_asan_link_order=0");
+    preload(environment, UMOCKDEV_PRELOAD);
 }
 
 // Relative, as the kernel's links are, so that they stay inside the tree.
