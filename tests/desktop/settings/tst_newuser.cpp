@@ -71,6 +71,7 @@ private slots:
         QCOMPARE(program.document("locale").value("defaultLayout").toInt(), 7);
         program.start();
         program.waitForLog("Setting locale 'sv_SE'");
+        program.element("Inställningar");
     }
 
     void theTrayIconBringsUpTheWindow()

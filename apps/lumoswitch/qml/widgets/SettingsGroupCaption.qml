@@ -9,7 +9,8 @@ SettingsInformation {
         const column = item.parent
         if (!column)
             return true
-        return column.children[0] === item && (!column.parent || column.parent.widestCaption === undefined || leads(column))
+        const nested = column.parent && column.parent.widestCaption !== undefined
+        return column.children[0] === item && (!nested || leads(column))
     }
 
     topPadding: first ? 0 : UINative.scaleY(10)
