@@ -2310,7 +2310,7 @@
     <name>LanguageRows</name>
     <message>
         <source>Used layout</source>
-        <translation>Layout</translation>
+        <translation>Belegung</translation>
     </message>
 </context>
 <context>
@@ -3916,7 +3916,7 @@ Sie haben %1 s Zeit für die Entscheidung</translation>
     </message>
     <message>
         <source>Used key layout in fullscreen keyboard</source>
-        <translation>Layout der Vollbild-Tastatur</translation>
+        <translation>Belegung der Vollbild-Tastatur</translation>
     </message>
     <message>
         <source>Used keyboard locale in fullscreen keyboard</source>
