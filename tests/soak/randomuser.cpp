@@ -118,10 +118,13 @@ void RandomUser::comeToRest()
         if (unrest.startsWith("it shows") ? waitForScans.hasExpired() : attempt % 2 == 0) {
             waitForScans.setRemainingTime(patienceMs);
             point();
-            const Switch holder = anyOf(holders);
-            for (int presses = between(1, 3); presses > 0; --presses) {
+            // Three quick presses choose the first cell, which in a drag is the one that ends it.
+            const bool isQuick = percent(60);
+            const Switch holder =
+                isQuick && percent(60) ? switchFor(Function::Mouse) : anyOf(holders);
+            for (int presses = isQuick ? 3 : between(1, 3); presses > 0; --presses) {
                 m_household.tap(holder);
-                QTest::qWait(between(100, 900));
+                QTest::qWait(isQuick ? 80 : between(100, 900));
             }
         }
     }
