@@ -137,7 +137,7 @@ class Kills : public QObject
         const Element status = program.element("Give new model name and press start");
         const Element start = program.element("Start", "push button");
         const Element stop = program.element("Stop", "push button");
-        const Save record = [start, stop] {
+        Save record = [start, stop] {
             start.click();
             sounds::playIntoMicrophone(
                 sounds::trainingTake(sounds::Kind::Hum, uint(between(1, 99))));

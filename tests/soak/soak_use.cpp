@@ -48,8 +48,7 @@ private slots:
 
     void minute()
     {
-        if (!household->program.isRunning())
-            QSKIP("The program has ended");
+        QVERIFY(household->program.isRunning());
         user->actFor(60);
         user->comeToRest();
 
@@ -68,7 +67,7 @@ private slots:
     {
         const auto sixth = std::ptrdiff_t(megabytes.size() / 6);
         if (sixth < 3)
-            QSKIP("Too short a run to tell");
+            return qInfo("Too short a run to tell");
         const double warm =
             bench::median({megabytes.begin() + 2 * sixth, megabytes.begin() + 3 * sixth});
         const double last = bench::median({megabytes.end() - sixth, megabytes.end()});
