@@ -48,6 +48,8 @@ Widgets.ColumnLayout {
 
     Connections {
         target: nr
+        // The samples of an automatic calibration come without verdicts.
+        enabled: test.visible
 
         function onTestResult(vari, toppeak, pass, passvar, isLoca, hasPeaks) {
             test.result = { vari, toppeak, pass, passvar, isLoca, hasPeaks }
