@@ -29,6 +29,7 @@ ButtonTestCase {
 
     function test_aCommandTogglesTheProgramAndEveryButtonFollows_data() {
         return [
+            { tag: "Pause noise switch", id: 0, undo: "Resume using noise switch", inForce: () => nr.noiseRecPaused },
             { tag: "Pause input listening", id: 1, undo: "Resume input listening",
               inForce: () => !inputListener.listening },
             { tag: "Mute program audio", id: 2, undo: "Unmute program audio", inForce: () => sapi.muteProgramVoice },
