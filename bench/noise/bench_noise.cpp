@@ -75,8 +75,8 @@ Samples speech(unsigned seed)
 {
     const QString voice = QString(seed % 2 ? "en+f%1" : "en+m%1").arg(seed / 2 % 5 + 1);
     QProcess speaker;
-    speaker.start("espeak-ng", {"--stdout", "-v", voice, "-s", QString::number(130 + 5 * (seed % 10)),
-                                "-f", CONVERSATION});
+    speaker.start("espeak-ng", {"--stdout", "-v", voice, "-s",
+                                QString::number(130 + 5 * (seed % 10)), "-f", CONVERSATION});
     if (!speaker.waitForFinished(-1))
         qFatal("espeak-ng does not run");
     const QByteArray pcm = speaker.readAllStandardOutput().mid(44);
@@ -117,7 +117,8 @@ std::vector<QStringList> hear(const std::vector<Samples> &sounds, const QVariant
 void reportFalsePresses(const std::string &what, int presses, int sounds)
 {
     bench::report("  " + what + ", false presses", 100.0 * presses / std::max(1, sounds), "%",
-                  "goal: 2; " + std::to_string(presses) + " in " + std::to_string(sounds) + " sounds");
+                  "goal: 2; " + std::to_string(presses) + " in " + std::to_string(sounds)
+                      + " sounds");
 }
 
 } // namespace

@@ -30,13 +30,15 @@ public:
     }
 
     /// Tells `watch` again and again how many milliseconds have been played.
-    void make(const sounds::Samples &samples, const std::function<void(double)> &watch = [](double) {})
+    void make(
+        const sounds::Samples &samples, const std::function<void(double)> &watch = [](double) {})
     {
         const bench::Stopwatch stopwatch;
         for (std::size_t sent = 0; sent < samples.size(); QTest::qWait(2)) {
             const double now = stopwatch.milliseconds();
             const std::size_t due = std::min(samples.size(), std::size_t(now) * samplesPerMs);
-            m_player.write(reinterpret_cast<const char *>(samples.data() + sent), qint64(due - sent) * 2);
+            m_player.write(reinterpret_cast<const char *>(samples.data() + sent),
+                           qint64(due - sent) * 2);
             sent = due;
             watch(now);
         }
@@ -51,7 +53,8 @@ void start(Program &program, bool listening, int timeout)
     program.writeFile("noiseModels/hum.txt", contentOf(HUM_MODEL));
     QJsonObject button = switchOn(F5, "Text", texts({"x"}));
     button["noiseModels"] = QJsonArray{"hum.txt"};
-    const QJsonObject limits{{"modelName", "hum.txt"}, {"lwrbnd", 0}, {"uprbnd", 60}, {"loccut", 1}};
+    const QJsonObject limits{
+        {"modelName", "hum.txt"}, {"lwrbnd", 0}, {"uprbnd", 60}, {"loccut", 1}};
     startWithSwitches(program, {button},
                       {{"useNoiseRecognition", listening},
                        {"nrSettings", QJsonObject{{"noiseTimeout", timeout},
@@ -80,13 +83,15 @@ void reportDelay(int timeout)
         const int length = 350;
         const int typed = editor.text().size();
         bool arrived = false;
-        mouth.make(sounds::Take(50 + i).pause(lead).add(sounds::Kind::Hum, length).pause(1000), [&](double now) {
-            if (editor.text().size() > typed && !std::exchange(arrived, true))
-                delays.push_back(now - lead - length);
-        });
+        mouth.make(sounds::Take(50 + i).pause(lead).add(sounds::Kind::Hum, length).pause(1000),
+                   [&](double now) {
+                       if (editor.text().size() > typed && !std::exchange(arrived, true))
+                           delays.push_back(now - lead - length);
+                   });
     }
     const std::string what = "End of a hum to text, timeout " + std::to_string(timeout) + " ms, ";
-    bench::report(what + "median", bench::median(delays), "ms", std::to_string(delays.size()) + " of 20 typed");
+    bench::report(what + "median", bench::median(delays), "ms",
+                  std::to_string(delays.size()) + " of 20 typed");
     bench::report(what + "worst", bench::percentile(delays, 100), "ms", "goal: 650");
 }
 
@@ -99,5 +104,6 @@ int main(int argc, char *argv[])
     reportDelay(3000); // the sound ends by its 500 ms of silence
     const double floor = percentOfACore(false);
     bench::report("The program at rest", floor, "% core", "floor");
-    bench::report("Listening to a quiet room, above that", percentOfACore(true) - floor, "% core", "goal: 2");
+    bench::report("Listening to a quiet room, above that", percentOfACore(true) - floor, "% core",
+                  "goal: 2");
 }

@@ -105,7 +105,8 @@ private slots:
         Program program;
         // The longest timeout, so that a sound which arrives late is still judged whole.
         startWithSwitches(program, {switchOn(F5, "Text", texts({"Hei"}))},
-                          {{"height", 840}, {"nrSettings", QJsonObject{{"noiseTimeout", 3000}}}}, {});
+                          {{"height", 840}, {"nrSettings", QJsonObject{{"noiseTimeout", 3000}}}},
+                          {});
         program.waitUntilEditable();
         openNoisePage(program);
         train(program, "hum");

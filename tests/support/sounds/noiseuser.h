@@ -30,9 +30,8 @@ struct NoiseUser
         QObject::connect(&nr, &NoiseRecognition::recordFail, [this] { said << "fail"; });
         QObject::connect(&nr, &NoiseRecognition::trainingPass, [this] { said << "trained"; });
         QObject::connect(&nr, &NoiseRecognition::trainingFail, [this](QString r) { said << r; });
-        QObject::connect(&nr, &NoiseRecognition::trainingProgress, [this](int done, int of) {
-            said << QString("%1/%2").arg(done).arg(of);
-        });
+        QObject::connect(&nr, &NoiseRecognition::trainingProgress,
+                         [this](int done, int of) { said << QString("%1/%2").arg(done).arg(of); });
     }
 
     template <typename Condition>

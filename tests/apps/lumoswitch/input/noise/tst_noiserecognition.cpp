@@ -235,10 +235,11 @@ private slots:
     void settingsAreRebuiltButSurviveAStartWithoutAMicrophone()
     {
         install("hum.txt", m_hum);
-        const QByteArray limits = "{'modelName': 'hum.txt', 'lwrbnd': 5, 'uprbnd': 60, 'loccut': 0.45}";
+        const QByteArray limits =
+            "{'modelName': 'hum.txt', 'lwrbnd': 5, 'uprbnd': 60, 'loccut': 0.45}";
         const auto settings = [](const QByteArray &models, const QByteArray &more = {}) {
-            return json("{'other': 1, 'nrSettings': {'vadSensitivity': 2, 'noiseTimeout': 900, " + more
-                        + "'useFailSound': true, 'nrModelSettings': [" + models + "]}}");
+            return json("{'other': 1, 'nrSettings': {'vadSensitivity': 2, 'noiseTimeout': 900, "
+                        + more + "'useFailSound': true, 'nrModelSettings': [" + models + "]}}");
         };
         {
             NoiseUser user;
