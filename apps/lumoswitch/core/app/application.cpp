@@ -57,6 +57,13 @@ Application::Application(int &argc, char **argv)
     setApplicationEngine(m_engine.get());
 }
 
+Application::~Application()
+{
+    m_engine.reset();
+    // Qt Quick leaves parts of its last window to an event loop that will not run again.
+    sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 int Application::start(Instance &instance)
 {
     switch (instance.claim()) {

@@ -19,6 +19,7 @@ class Application : public QApplication
 
 public:
     Application(int &argc, char **argv);
+    ~Application() override;
 
     /// Runs the program in the first instance and returns the event loop's result. A later start
     /// hands its wish to the first and returns -1.
