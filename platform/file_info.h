@@ -28,6 +28,7 @@ struct FileInfo
 FileInfo describeFile(const std::filesystem::path &file);
 
 /// Has the file manager present a folder as the `desktop.ini` in it says, and hide that file.
+/// The file is written in UTF-8, and may be recoded.
 void applyFolderDescription(const std::filesystem::path &desktopIni);
 
 } // namespace platform

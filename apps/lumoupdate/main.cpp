@@ -6,6 +6,7 @@
 #include <QCommandLineParser>
 #include <QFileInfo>
 #include <QResource>
+#include <QTextCodec>
 
 namespace {
 
@@ -28,6 +29,8 @@ bool readTrayOption()
 
 int main(int argc, char **argv)
 {
+    // The encoding of the arguments, on every system.
+    QTextCodec::setCodecForLocale(QTextCodec::codecForName("UTF-8"));
     qputenv("QT_LOGGING_RULES", "qt.network.ssl.warning=false");
     qInfo("--- LumoUpdate v%s starting ---", version);
 
