@@ -22,7 +22,7 @@ function(lumo_add_all_subdirectories)
 endfunction()
 
 macro(_lumo_parse_arguments)
-    cmake_parse_arguments(arg "DESKTOP" "LABEL;CORPUS" "SOURCES;LIBS" ${ARGN})
+    cmake_parse_arguments(arg "DESKTOP" "LABEL;CORPUS" "SOURCES;LIBS;LAUNCHER;COMMAND" ${ARGN})
 endmacro()
 
 function(_lumo_add_executable name)
@@ -57,12 +57,18 @@ function(_lumo_register_test name label desktop)
     endif()
 endfunction()
 
-# A GoogleTest program, for the code that is free of Qt.
+# A test that is a COMMAND.
+function(lumo_add_command_test name)
+    _lumo_parse_arguments(${ARGN})
+    _lumo_register_test(${name} ${arg_LABEL} ${arg_DESKTOP} ${arg_COMMAND})
+endfunction()
+
+# A GoogleTest program, for the code that is free of Qt. LAUNCHER is a command that starts it.
 function(lumo_add_gtest name)
     _lumo_parse_arguments(${ARGN})
     _lumo_add_test_program(${name} ${ARGN})
     target_link_libraries(${name} PRIVATE GTest::gmock GTest::gtest_main)
-    _lumo_register_test(${name} ${arg_LABEL} ${arg_DESKTOP} $<TARGET_FILE:${name}>)
+    _lumo_register_test(${name} ${arg_LABEL} ${arg_DESKTOP} ${arg_LAUNCHER} $<TARGET_FILE:${name}>)
 endfunction()
 
 # A Qt Test program.

@@ -68,7 +68,8 @@ private:
 
     Maker propertyIs(PROPERTYID property, VARIANT value)
     {
-        return [=](auto made) { return m_automation.CreatePropertyCondition(property, value, made); };
+        return
+            [=](auto made) { return m_automation.CreatePropertyCondition(property, value, made); };
     }
 
     Maker allOf(const std::vector<Condition> &parts)

@@ -6,7 +6,8 @@ namespace platform {
 
 bool callsForElevation(const Error &error)
 {
-    return error.code == ERROR_ELEVATION_REQUIRED || error.code == ERROR_ACCESS_DENIED;
+    constexpr int elevationRequired = 740; // Not in the headers of every MinGW-w64.
+    return error.code == elevationRequired || error.code == ERROR_ACCESS_DENIED;
 }
 
 Result<> startElevated(const std::filesystem::path &program,

@@ -85,7 +85,8 @@ Result<GameControllers> openGameControllers(std::uintptr_t window)
         status = input->QueryInterface(IID_IDirectInputJoyConfig8,
                                        reinterpret_cast<void **>(configuration.GetAddressOf()));
     if (SUCCEEDED(status))
-        status = input->EnumDevices(DI8DEVCLASS_GAMECTRL, collect, &identities, DIEDFL_ATTACHEDONLY);
+        status =
+            input->EnumDevices(DI8DEVCLASS_GAMECTRL, collect, &identities, DIEDFL_ATTACHEDONLY);
     if (FAILED(status))
         return systemError(status);
 

@@ -41,7 +41,8 @@ Result<> HiddenWindow::open()
 
 LRESULT CALLBACK HiddenWindow::receive(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (const auto *self = reinterpret_cast<HiddenWindow *>(GetWindowLongPtrW(window, GWLP_USERDATA)))
+    if (const auto *self =
+            reinterpret_cast<HiddenWindow *>(GetWindowLongPtrW(window, GWLP_USERDATA)))
         self->m_handler(message, wParam, lParam);
     // A tool that closes all our windows must not leave a program that runs on without this one.
     return message == WM_CLOSE ? 0 : DefWindowProcW(window, message, wParam, lParam);

@@ -42,7 +42,8 @@ public:
             return systemError(TRUST_E_NO_SIGNER_CERT);
 
         // A trust policy can be set to let an unknown authority pass, as Wine's does.
-        constexpr DWORD unknownAuthority = CERT_TRUST_IS_UNTRUSTED_ROOT | CERT_TRUST_IS_PARTIAL_CHAIN;
+        constexpr DWORD unknownAuthority =
+            CERT_TRUST_IS_UNTRUSTED_ROOT | CERT_TRUST_IS_PARTIAL_CHAIN;
         if (signer->pChainContext->TrustStatus.dwErrorStatus & unknownAuthority)
             return systemError(CERT_E_UNTRUSTEDROOT);
         return signer->pasCertChain[0].pCert;

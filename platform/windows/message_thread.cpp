@@ -36,8 +36,10 @@ void MessageThread::loop(std::promise<DWORD> started)
 
     // Only the destructor ends the loop: any program can post a WM_QUIT.
     while (!m_ending) {
-        if (GetMessageW(&message, nullptr, 0, 0) > 0)
+        if (GetMessageW(&message, nullptr, 0, 0) > 0) {
+            TranslateMessage(&message);
             DispatchMessageW(&message);
+        }
 
         const std::lock_guard lock(m_mutex);
         if (m_task) {

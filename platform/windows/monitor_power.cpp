@@ -30,13 +30,13 @@ std::optional<bool> monitorStateIn(UINT message, WPARAM event, LPARAM data)
 Result<std::unique_ptr<MonitorPowerWatch>> watchMonitorPower(MonitorPowerHandler handler)
 {
     // Windows begins by telling the present state, which is no change.
-    auto window = HiddenWindow::create([handler = std::move(handler), on = true](
-                                           UINT message, WPARAM event, LPARAM data) mutable {
-        if (monitorStateIn(message, event, data) == !on) {
-            on = !on;
-            handler(on);
-        }
-    });
+    auto window = HiddenWindow::create(
+        [handler = std::move(handler), on = true](UINT message, WPARAM event, LPARAM data) mutable {
+            if (monitorStateIn(message, event, data) == !on) {
+                on = !on;
+                handler(on);
+            }
+        });
     if (!window)
         return window.error();
 

@@ -16,7 +16,10 @@ public:
         return Point{point.x, point.y};
     }
 
-    Result<> moveTo(Point position) override { return checked(SetCursorPos(position.x, position.y)); }
+    Result<> moveTo(Point position) override
+    {
+        return checked(SetCursorPos(position.x, position.y));
+    }
 };
 
 } // namespace

@@ -24,9 +24,8 @@ public:
             return systemError();
         m_port.reset(port);
 
-        // A port keeps the time-outs of its last user. These end a read at the first byte.
-        constexpr DWORD oneDay = 24 * 60 * 60 * 1000;
-        COMMTIMEOUTS timeouts{MAXDWORD, MAXDWORD, oneDay, 0, 0};
+        // A port keeps the time-outs of its last user. We have none but our own.
+        COMMTIMEOUTS timeouts{};
         return checked(m_done && m_interrupted && SetCommTimeouts(port, &timeouts));
     }
 
@@ -57,7 +56,13 @@ public:
 
     Result<std::size_t> read(char *buffer, std::size_t size, milliseconds timeout) override
     {
-        return transfer(ReadFile, buffer, size, timeout);
+        // A read waits for all that it asks for: ask for what has come, or else for one byte.
+        DWORD lineErrors = 0;
+        COMSTAT status{};
+        if (!ClearCommError(m_port.get(), &lineErrors, &status))
+            return systemError();
+        const std::size_t wanted = std::max<DWORD>(status.cbInQue, 1);
+        return transfer(ReadFile, buffer, std::min(size, wanted), timeout);
     }
 
     Result<std::size_t> write(const char *data, std::size_t size, milliseconds timeout) override

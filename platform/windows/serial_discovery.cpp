@@ -102,8 +102,8 @@ Result<std::vector<std::string>> virtualSerialPorts()
     for (DWORD index = 0;; ++index) {
         wchar_t device[256];
         DWORD length = std::size(device);
-        const LSTATUS status = RegEnumValueW(portMap.get(), index, device, &length, nullptr, nullptr,
-                                             nullptr, nullptr);
+        const LSTATUS status = RegEnumValueW(portMap.get(), index, device, &length, nullptr,
+                                             nullptr, nullptr, nullptr);
         if (status == ERROR_MORE_DATA)
             continue;
         if (status != ERROR_SUCCESS)

@@ -31,7 +31,8 @@ std::string joinArguments(const std::vector<std::string> &arguments)
         if (!parameters.empty())
             parameters += ' ';
         // Some programs take their command line apart themselves, and expect their options bare.
-        const bool plain = !argument.empty() && argument.find_first_of(" \t\r\n\"") == argument.npos;
+        const bool plain =
+            !argument.empty() && argument.find_first_of(" \t\r\n\"") == argument.npos;
         parameters += plain ? argument : quoteForShell(argument);
     }
     return parameters;

@@ -93,13 +93,12 @@ public:
 };
 
 /// DirectSound promises nothing about the content of a new buffer.
-Result<std::unique_ptr<SoundBuffer>> silenced(std::unique_ptr<SoundBuffer> buffer, std::size_t size)
+std::unique_ptr<SoundBuffer> silenced(std::unique_ptr<SoundBuffer> buffer, std::size_t size)
 {
-    const Result<BufferPieces> whole = buffer->lock(0, size);
-    if (!whole)
-        return whole.error();
-    std::fill_n(whole->first, whole->firstSize, 0);
-    buffer->unlock(*whole);
+    if (const Result<BufferPieces> whole = buffer->lock(0, size)) {
+        std::fill_n(whole->first, whole->firstSize, 0);
+        buffer->unlock(*whole);
+    }
     return buffer;
 }
 
@@ -118,13 +117,14 @@ public:
 
         ComPtr<IDirectSoundCaptureBuffer> created;
         ComPtr<IDirectSoundCaptureBuffer8> buffer;
-        HRESULT status = m_device->CreateCaptureBuffer(&description, created.GetAddressOf(), nullptr);
+        HRESULT status =
+            m_device->CreateCaptureBuffer(&description, created.GetAddressOf(), nullptr);
         if (SUCCEEDED(status))
             status = created->QueryInterface(IID_IDirectSoundCaptureBuffer8,
                                              reinterpret_cast<void **>(buffer.GetAddressOf()));
         if (FAILED(status))
             return systemError(status);
-        return {std::make_unique<CaptureBuffer>(std::move(buffer))};
+        return silenced(std::make_unique<CaptureBuffer>(std::move(buffer)), size);
     }
 
 private:
@@ -151,7 +151,8 @@ public:
         description.lpwfxFormat = &wave;
 
         ComPtr<IDirectSoundBuffer> buffer;
-        const HRESULT status = m_device->CreateSoundBuffer(&description, buffer.GetAddressOf(), nullptr);
+        const HRESULT status =
+            m_device->CreateSoundBuffer(&description, buffer.GetAddressOf(), nullptr);
         if (FAILED(status))
             return systemError(status);
         return silenced(std::make_unique<PlaybackBuffer>(std::move(buffer)), size);

@@ -11,7 +11,8 @@ using Element = ComPtr<IUIAutomationElement>;
 using TextGetter = decltype(&IUIAutomationElement::get_CachedName);
 
 constexpr DWORD patienceMs = 2000;
-constexpr auto wholeSubtree = TreeScope(TreeScope_Element | TreeScope_Children | TreeScope_Descendants);
+constexpr auto wholeSubtree =
+    TreeScope(TreeScope_Element | TreeScope_Children | TreeScope_Descendants);
 
 std::string textOf(IUIAutomationElement &element, TextGetter cached, TextGetter current)
 {
@@ -104,10 +105,10 @@ public:
             timed->put_TransactionTimeout(patienceMs);
         }
 
-        m_description = cacheRequest(*m_automation.Get(),
-                                     {UIA_ControlTypePropertyId, UIA_NamePropertyId,
-                                      UIA_AutomationIdPropertyId,
-                                      UIA_WindowWindowVisualStatePropertyId});
+        m_description =
+            cacheRequest(*m_automation.Get(),
+                         {UIA_ControlTypePropertyId, UIA_NamePropertyId, UIA_AutomationIdPropertyId,
+                          UIA_WindowWindowVisualStatePropertyId});
         if (!m_description)
             return systemError(E_FAIL);
         return checkedCom(m_automation->get_ControlViewWalker(m_walker.GetAddressOf()));
@@ -161,7 +162,7 @@ public:
 
         ComPtr<IUIAutomationElementArray> found;
         const HRESULT status = nativeOf(root)->FindAllBuildCache(
-            wholeSubtree, condition->Get(), request.Get(), found.GetAddressOf());
+            wholeSubtree, (*condition).Get(), request.Get(), found.GetAddressOf());
         if (FAILED(status))
             return Error{int(status), "FindAllBuildCache failed"};
         return found ? controlsIn(*found.Get()) : std::vector<FoundControl>();
@@ -175,8 +176,8 @@ private:
         m_walker->GetFirstChildElementBuildCache(parent, m_description.Get(), child.GetAddressOf());
         while (child) {
             children.push_back(*describe(child));
-            m_walker->GetNextSiblingElementBuildCache(nativeOf(children.back()), m_description.Get(),
-                                                      child.ReleaseAndGetAddressOf());
+            m_walker->GetNextSiblingElementBuildCache(
+                nativeOf(children.back()), m_description.Get(), child.ReleaseAndGetAddressOf());
         }
         return children;
     }

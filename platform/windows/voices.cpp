@@ -9,6 +9,8 @@
 namespace platform {
 namespace {
 
+using Token = ComPtr<ISpObjectToken>;
+
 constexpr wchar_t voicesCategory[] = LR"(HKEY_LOCAL_MACHINE\SOFTWARE\Microsoft\Speech\Voices)";
 constexpr DWORD interruptAndReturn = SPF_ASYNC | SPF_PURGEBEFORESPEAK;
 
@@ -19,14 +21,34 @@ std::string take(wchar_t *text)
     return text ? toUtf8(text) : std::string();
 }
 
-VoiceInfo describe(ISpObjectToken &token)
+Result<std::vector<Token>> voiceTokens()
+{
+    const auto category = createComObject<ISpObjectTokenCategory>(CLSID_SpObjectTokenCategory);
+    if (!category)
+        return category.error();
+
+    ComPtr<IEnumSpObjectTokens> tokens;
+    HRESULT status = (*category)->SetId(voicesCategory, FALSE);
+    if (SUCCEEDED(status))
+        status = (*category)->EnumTokens(nullptr, nullptr, tokens.GetAddressOf());
+    if (FAILED(status))
+        return systemError(status);
+
+    std::vector<Token> voices;
+    Token token;
+    while (tokens->Next(1, token.ReleaseAndGetAddressOf(), nullptr) == S_OK && token)
+        voices.push_back(token);
+    return voices;
+}
+
+VoiceInfo describe(const Token &token)
 {
     wchar_t *id = nullptr;
-    token.GetId(&id);
+    token->GetId(&id);
 
     wchar_t *name = nullptr;
     ComPtr<ISpDataKey> attributes;
-    if (SUCCEEDED(token.OpenKey(L"Attributes", attributes.GetAddressOf())))
+    if (SUCCEEDED(token->OpenKey(L"Attributes", attributes.GetAddressOf())))
         attributes->GetStringValue(L"Name", &name);
     return {take(id), take(name)};
 }
@@ -110,7 +132,10 @@ public:
         return int(volume);
     }
 
-    Result<> setVolume(int volume) override { return checkedCom(m_voice->SetVolume(USHORT(volume))); }
+    Result<> setVolume(int volume) override
+    {
+        return checkedCom(m_voice->SetVolume(USHORT(volume)));
+    }
 
     Result<int> rate() override
     {
@@ -124,19 +149,26 @@ public:
 
     Result<VoiceInfo> selected() override
     {
-        ComPtr<ISpObjectToken> token;
+        Token token;
         if (const HRESULT status = m_voice->GetVoice(token.GetAddressOf()); !token)
             return systemError(status);
-        return describe(*token.Get());
+        return describe(token);
     }
 
     Result<> select(const VoiceInfo &voice) override
     {
-        const auto token = createComObject<ISpObjectToken>(CLSID_SpObjectToken);
-        if (!token)
-            return token.error();
-        const HRESULT status = (*token)->SetId(nullptr, toWide(voice.id).c_str(), FALSE);
-        return checkedCom(FAILED(status) ? status : m_voice->SetVoice(token->Get()));
+        if (voice.id.empty() && voice.name.empty())
+            return checkedCom(m_voice->SetVoice(nullptr));
+
+        const Result<std::vector<Token>> tokens = voiceTokens();
+        if (!tokens)
+            return tokens.error();
+        for (const Token &token : *tokens) {
+            const VoiceInfo installed = describe(token);
+            if (voice.id.empty() ? installed.name == voice.name : installed.id == voice.id)
+                return checkedCom(m_voice->SetVoice(token.Get()));
+        }
+        return systemError(ERROR_NOT_FOUND);
     }
 
     Result<> setInterests(std::uint64_t mask) override
@@ -198,21 +230,12 @@ public:
 
     Result<std::vector<VoiceInfo>> installedVoices() override
     {
-        const auto category = createComObject<ISpObjectTokenCategory>(CLSID_SpObjectTokenCategory);
-        if (!category)
-            return category.error();
-
-        ComPtr<IEnumSpObjectTokens> tokens;
-        HRESULT status = (*category)->SetId(voicesCategory, FALSE);
-        if (SUCCEEDED(status))
-            status = (*category)->EnumTokens(nullptr, nullptr, tokens.GetAddressOf());
-        if (FAILED(status))
-            return systemError(status);
-
+        const Result<std::vector<Token>> tokens = voiceTokens();
+        if (!tokens)
+            return tokens.error();
         std::vector<VoiceInfo> voices;
-        ComPtr<ISpObjectToken> token;
-        while (tokens->Next(1, token.ReleaseAndGetAddressOf(), nullptr) == S_OK && token)
-            voices.push_back(describe(*token.Get()));
+        for (const Token &token : *tokens)
+            voices.push_back(describe(token));
         return voices;
     }
 };

@@ -39,7 +39,10 @@ Error noSuchWindow()
 class DesktopWindows final : public WindowControl
 {
 public:
-    std::optional<WindowId> foregroundWindow() override { return topLevelOf(GetForegroundWindow()); }
+    std::optional<WindowId> foregroundWindow() override
+    {
+        return topLevelOf(GetForegroundWindow());
+    }
 
     std::optional<WindowId> windowAt(Point position) override
     {

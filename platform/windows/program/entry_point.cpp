@@ -14,7 +14,8 @@ int programMain(int argc, char **argv);
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, LPWSTR, int)
 {
     int count = 0;
-    const platform::Owned<wchar_t **, LocalFree> wide(CommandLineToArgvW(GetCommandLineW(), &count));
+    const platform::Owned<wchar_t **, LocalFree> wide(
+        CommandLineToArgvW(GetCommandLineW(), &count));
     if (!wide)
         return EXIT_FAILURE;
 

@@ -1,0 +1,139 @@
+#include "platform/injection.h"
+#include "platform/key_codes.h"
+#include "platform/window_control.h"
+#include "platform/windows/message_thread.h"
+#include "platform/windows/text.h"
+#include "platform/windows_key_lock.h"
+#include "tests/platform/contract/steps.h"
+
+using namespace platform;
+using testing::ElementsAre;
+
+namespace {
+
+/// A text field in a window of its own thread, with the focus.
+class Desktop : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        thread.call([this] {
+            WNDCLASSW type{};
+            type.lpfnWndProc = receive;
+            type.lpszClassName = L"Frame";
+            RegisterClassW(&type);
+            frame = CreateWindowW(L"Frame", L"Editor", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 200, 200,
+                                  400, 300, nullptr, nullptr, nullptr, nullptr);
+            field = CreateWindowW(L"Edit", L"", WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL, 0, 0, 390,
+                                  260, frame, nullptr, nullptr, nullptr);
+            SetFocus(field);
+        });
+        ASSERT_TRUE(eventually([this] {
+            return windows->activate(idOf(frame))
+                   && windows->focusWindow().valueOr(0) == idOf(field);
+        }));
+    }
+
+    void TearDown() override
+    {
+        thread.call([this] { DestroyWindow(frame); });
+    }
+
+    static LRESULT CALLBACK receive(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+    {
+        if (message == WM_SETFOCUS)
+            SetFocus(GetWindow(window, GW_CHILD));
+        return DefWindowProcW(window, message, wParam, lParam);
+    }
+
+    static WindowId idOf(HWND window) { return reinterpret_cast<WindowId>(window); }
+
+    std::string text() const
+    {
+        wchar_t content[100];
+        return toUtf8({content, std::size_t(GetWindowTextW(field, content, std::size(content)))});
+    }
+
+    void tap(KeyInput::Form form, std::uint16_t code)
+    {
+        ASSERT_TRUE(succeeded(injector->send({{form, code, true}, {form, code, false}})));
+    }
+
+    MessageThread thread;
+    HWND frame = nullptr;
+    HWND field = nullptr;
+    const std::unique_ptr<WindowControl> windows = createWindowControl();
+    const std::unique_ptr<InputInjector> injector = createInputInjector();
+};
+
+TEST_F(Desktop, KeysTypeIntoTheFocusUnlessTheyAreSwallowed)
+{
+    RecordingFilter filter({'X'});
+    const auto hooks = createInputHooks();
+    ASSERT_TRUE(succeeded(hooks->install(InputHooks::Device::Keyboard, filter)));
+
+    tap(KeyInput::VirtualKey, 'A');
+    tap(KeyInput::VirtualKey, 'X');
+    tap(KeyInput::ScanCode, 0x30);
+    for (const char16_t unit : std::u16string(u"äЖ😀"))
+        tap(KeyInput::Unicode, unit);
+    EXPECT_TRUE(eventually([this] { return text() == "abäЖ😀"; })) << text();
+}
+
+TEST_F(Desktop, AMessageGoesToTheControlWithTheFocus)
+{
+    SetWindowTextW(field, L"abc");
+    SendMessageW(field, EM_SETSEL, 0, 2);
+    const WindowId focus = *windows->focusWindow();
+    // A cut without the clipboard, which Wine's bridge to the X server may have open.
+    EXPECT_TRUE(succeeded(windows->post(focus, WM_CLEAR)));
+    EXPECT_TRUE(eventually([this] { return text() == "c"; })) << text();
+    EXPECT_FALSE(windows->post(0, WindowControl::Paste));
+}
+
+TEST_F(Desktop, AWindowIsFoundShownAndClosed)
+{
+    using State = WindowControl::ShowState;
+    EXPECT_EQ(windows->foregroundWindow(), idOf(frame));
+    EXPECT_EQ(windows->windowAt({400, 350}), idOf(frame));
+
+    EXPECT_TRUE(succeeded(windows->show(idOf(frame), State::Maximized)));
+    EXPECT_TRUE(eventually([this] { return IsZoomed(frame); }));
+    EXPECT_TRUE(succeeded(windows->show(idOf(frame), State::Restored)));
+    EXPECT_TRUE(eventually([this] { return !IsZoomed(frame); }));
+    EXPECT_TRUE(succeeded(windows->show(idOf(frame), State::Minimized)));
+    EXPECT_TRUE(eventually([this] { return IsIconic(frame); }));
+    EXPECT_TRUE(succeeded(windows->close(idOf(frame))));
+    EXPECT_TRUE(eventually([this] { return !IsWindow(frame); }));
+}
+
+bool pressReachesTheSystem(InputInjector &injector, std::uint16_t key)
+{
+    EXPECT_TRUE(injector.send({{KeyInput::VirtualKey, key, true}}));
+    const bool isDown = GetAsyncKeyState(key) < 0;
+    EXPECT_TRUE(injector.send({{KeyInput::VirtualKey, key, false}}));
+    return isDown;
+}
+
+TEST(WindowsKeys, TheLockStopsThemButNotASwitchAndLeavesNoneDown)
+{
+    const auto injector = createInputInjector();
+    RecordingFilter filter;
+    const auto hooks = createInputHooks();
+    ASSERT_TRUE(injector->send({{KeyInput::VirtualKey, VK_RWIN, true}}));
+    ASSERT_TRUE(succeeded(hooks->install(InputHooks::Device::Keyboard, filter)));
+    auto lock = lockWindowsKeys();
+    ASSERT_TRUE(succeeded(lock));
+    ASSERT_TRUE(injector->send({{KeyInput::VirtualKey, VK_RWIN, false}}));
+    EXPECT_GE(GetAsyncKeyState(VK_RWIN), 0);
+
+    EXPECT_FALSE(pressReachesTheSystem(*injector, VK_LWIN));
+    EXPECT_THAT(filter.injected(), ElementsAre(-VK_RWIN, VK_LWIN, -VK_LWIN));
+    EXPECT_FALSE(pressReachesTheSystem(*injector, VK_RWIN));
+    EXPECT_TRUE(pressReachesTheSystem(*injector, F5));
+
+    lock->reset();
+    EXPECT_TRUE(pressReachesTheSystem(*injector, VK_LWIN));
+}
+
+} // namespace
