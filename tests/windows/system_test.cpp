@@ -104,10 +104,14 @@ void plugIn(const wchar_t *instanceId, const wchar_t *friendlyName, const wchar_
         SetupDiCreateDeviceInfoW(set.get(), instanceId, &portsClass, nullptr, nullptr, 0, &device));
     ASSERT_TRUE(SetupDiRegisterDeviceInfo(set.get(), &device, 0, nullptr, nullptr, nullptr));
 
+    // The headers of MinGW-w64 do not declare it.
+    using Setter = BOOL WINAPI(HDEVINFO, SP_DEVINFO_DATA *, const DEVPROPKEY *, DEVPROPTYPE,
+                               const void *, DWORD, DWORD);
+    const auto setProperty = reinterpret_cast<Setter *>(reinterpret_cast<void (*)()>(
+        GetProcAddress(GetModuleHandleW(L"setupapi"), "SetupDiSetDevicePropertyW")));
     const auto describe = [&](const DEVPROPKEY &key, const std::wstring &text) {
-        SetupDiSetDevicePropertyW(set.get(), &device, &key, DEVPROP_TYPE_STRING,
-                                  reinterpret_cast<const BYTE *>(text.c_str()),
-                                  DWORD(text.size() + 1) * 2, 0);
+        setProperty(set.get(), &device, &key, DEVPROP_TYPE_STRING, text.c_str(),
+                    DWORD(text.size() + 1) * 2, 0);
     };
     describe(DEVPKEY_Device_Manufacturer, L"Maker");
     if (friendlyName)
