@@ -8,8 +8,29 @@
 #include <softpub.h>
 #include <wintrust.h>
 
+#include <algorithm>
+#include <string_view>
+#include <vector>
+
 namespace platform {
 namespace {
+
+bool maySignCode(PCCERT_CONTEXT certificate)
+{
+    int count = 0;
+    DWORD size = 0;
+    if (!CertGetValidUsages(1, &certificate, &count, nullptr, &size))
+        return false;
+    if (count < 0) // It is not limited to any purposes.
+        return true;
+
+    // The buffer takes the pointers, and behind them the texts that they point to.
+    std::vector<LPSTR> purposes(size / sizeof(LPSTR) + 1);
+    return CertGetValidUsages(1, &certificate, &count, purposes.data(), &size)
+           && std::any_of(purposes.begin(), purposes.begin() + count, [](std::string_view purpose) {
+                  return purpose == szOID_PKIX_KP_CODE_SIGNING;
+              });
+}
 
 /// An Authenticode check, whose findings can be read for as long as it exists.
 class Verification
@@ -46,7 +67,12 @@ public:
             CERT_TRUST_IS_UNTRUSTED_ROOT | CERT_TRUST_IS_PARTIAL_CHAIN;
         if (signer->pChainContext->TrustStatus.dwErrorStatus & unknownAuthority)
             return systemError(CERT_E_UNTRUSTEDROOT);
-        return signer->pasCertChain[0].pCert;
+
+        // Nor does Wine's look at what the certificate was issued for.
+        const PCCERT_CONTEXT certificate = signer->pasCertChain[0].pCert;
+        if (!maySignCode(certificate))
+            return systemError(CERT_E_WRONG_USAGE);
+        return certificate;
     }
 
 private:
