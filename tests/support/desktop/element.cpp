@@ -8,6 +8,7 @@
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusVariant>
+#include <QDeadlineTimer>
 #include <QTest>
 
 namespace desktop {
@@ -147,8 +148,18 @@ void Element::click() const
     };
     if (!waitFor(name() + " to stand still", hasSettled))
         return;
+
+    // Two clicks in quick succession on one spot would be a double click, which buttons ignore.
+    constexpr int doubleClickMs = 450;
+    static QRect lastPlace;
+    static QDeadlineTimer doubleClickEnd;
+    while (place.intersects(lastPlace) && !doubleClickEnd.hasExpired())
+        QTest::qWait(int(doubleClickEnd.remainingTime()));
+
     movePointer(place.center());
     clickMouse();
+    lastPlace = place;
+    doubleClickEnd.setRemainingTime(doubleClickMs);
 }
 
 void Element::activate() const
