@@ -38,6 +38,7 @@
 #include "input/radio/eldatbuttonset.h"
 
 #include <QQmlEngine>
+#include <QTimer>
 
 namespace {
 
@@ -66,6 +67,8 @@ void registerCoreTypes()
     add<ImageEnumerator>("Buttons", "ImageEnumerator");
     add<ImageProvider>("Buttons", "ImageProvider");
     add<ImageSpec>("Buttons", "ImageSpec");
+    add<QTimer>("Buttons",
+                "SystemTimer"); // A Timer follows the animation clock, and is often late.
     addSingleton<UINative>("UINative", "UINative");
 }
 

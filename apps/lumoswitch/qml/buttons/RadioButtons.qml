@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import Buttons 1.0
 import Eldat 1.0
 
 // The keys of radio transmitters, polled for as long as one of them can change.
@@ -7,12 +8,13 @@ EldatButtonSet {
 
     readonly property bool connected: device !== null && device.connected
 
-    readonly property Timer refreshTimer: Timer {
+    readonly property SystemTimer refreshTimer: SystemTimer {
         interval: 25
-        repeat: true
-        onTriggered: {
+        timerType: Qt.PreciseTimer
+        onTimeout: {
             set.refresh()
-            running = set.connected || set.isHolding()
+            if (!set.connected && !set.isHolding())
+                stop()
         }
     }
 
