@@ -1,10 +1,12 @@
 #include "platform/injection.h"
 #include "platform/key_codes.h"
 #include "platform/window_control.h"
-#include "platform/windows/message_thread.h"
 #include "platform/windows/text.h"
 #include "platform/windows_key_lock.h"
+#include "tests/platform/contract/fixtures.h"
 #include "tests/platform/contract/steps.h"
+
+#include <windows.h>
 
 using namespace platform;
 using testing::ElementsAre;
@@ -17,36 +19,11 @@ class Desktop : public testing::Test
 protected:
     void SetUp() override
     {
-        thread.call([this] {
-            WNDCLASSW type{};
-            type.lpfnWndProc = receive;
-            type.lpszClassName = L"Frame";
-            RegisterClassW(&type);
-            frame = CreateWindowW(L"Frame", L"Editor", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 200, 200,
-                                  400, 300, nullptr, nullptr, nullptr, nullptr);
-            field = CreateWindowW(L"Edit", L"", WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL, 0, 0, 390,
-                                  260, frame, nullptr, nullptr, nullptr);
-            SetFocus(field);
-        });
         ASSERT_TRUE(eventually([this] {
-            return windows->activate(idOf(frame))
-                   && windows->focusWindow().valueOr(0) == idOf(field);
+            return windows->activate(window->id())
+                   && windows->focusWindow().valueOr(0) == window->control();
         }));
     }
-
-    void TearDown() override
-    {
-        thread.call([this] { DestroyWindow(frame); });
-    }
-
-    static LRESULT CALLBACK receive(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
-    {
-        if (message == WM_SETFOCUS)
-            SetFocus(GetWindow(window, GW_CHILD));
-        return DefWindowProcW(window, message, wParam, lParam);
-    }
-
-    static WindowId idOf(HWND window) { return reinterpret_cast<WindowId>(window); }
 
     std::string text() const
     {
@@ -59,9 +36,8 @@ protected:
         ASSERT_TRUE(succeeded(injector->send({{form, code, true}, {form, code, false}})));
     }
 
-    MessageThread thread;
-    HWND frame = nullptr;
-    HWND field = nullptr;
+    const std::unique_ptr<TestWindow> window = openTestWindow({200, 200});
+    const HWND field = reinterpret_cast<HWND>(window->control());
     const std::unique_ptr<WindowControl> windows = createWindowControl();
     const std::unique_ptr<InputInjector> injector = createInputInjector();
 };
@@ -89,22 +65,6 @@ TEST_F(Desktop, AMessageGoesToTheControlWithTheFocus)
     EXPECT_TRUE(succeeded(windows->post(focus, WM_CLEAR)));
     EXPECT_TRUE(eventually([this] { return text() == "c"; })) << text();
     EXPECT_FALSE(windows->post(0, WindowControl::Paste));
-}
-
-TEST_F(Desktop, AWindowIsFoundShownAndClosed)
-{
-    using State = WindowControl::ShowState;
-    EXPECT_EQ(windows->foregroundWindow(), idOf(frame));
-    EXPECT_EQ(windows->windowAt({400, 350}), idOf(frame));
-
-    EXPECT_TRUE(succeeded(windows->show(idOf(frame), State::Maximized)));
-    EXPECT_TRUE(eventually([this] { return IsZoomed(frame); }));
-    EXPECT_TRUE(succeeded(windows->show(idOf(frame), State::Restored)));
-    EXPECT_TRUE(eventually([this] { return !IsZoomed(frame); }));
-    EXPECT_TRUE(succeeded(windows->show(idOf(frame), State::Minimized)));
-    EXPECT_TRUE(eventually([this] { return IsIconic(frame); }));
-    EXPECT_TRUE(succeeded(windows->close(idOf(frame))));
-    EXPECT_TRUE(eventually([this] { return !IsWindow(frame); }));
 }
 
 bool pressReachesTheSystem(InputInjector &injector, std::uint16_t key)

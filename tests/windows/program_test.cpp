@@ -1,11 +1,8 @@
 #include "platform/elevation.h"
 #include "platform/file_info.h"
-#include "platform/installer.h"
 #include "platform/windows/handle.h"
 #include "platform/windows/text.h"
 #include "tests/platform/contract/steps.h"
-
-#include <wincrypt.h>
 
 using namespace platform;
 using testing::Contains;
@@ -109,32 +106,6 @@ TEST(Shell, StartsAProgramElevated)
     ASSERT_TRUE(
         succeeded(startElevated(otherProcess(), {report.u8string(), "arguments", "--tray"})));
     EXPECT_EQ(reportIn(report), "[--tray]");
-}
-
-/// The files are those of with-signed-programs.
-TEST(Signature, NamesThePublisherOfAnUntouchedFileThatATrustedAuthorityVouchesFor)
-{
-    const auto signerOf = [](const fs::path &file) {
-        const Result<std::string> signer = verifiedSigner(fs::absolute(file), {});
-        return signer ? *signer : "refused: " + std::to_string(signer.error().code);
-    };
-    const auto refusal = [](HRESULT reason) { return "refused: " + std::to_string(reason); };
-
-    const std::string root = contentOf("trusted.der");
-    const HCERTSTORE store =
-        CertOpenStore(CERT_STORE_PROV_SYSTEM_W, 0, 0, CERT_SYSTEM_STORE_LOCAL_MACHINE, L"Root");
-    ASSERT_TRUE(CertAddEncodedCertificateToStore(store, X509_ASN_ENCODING,
-                                                 reinterpret_cast<const BYTE *>(root.data()),
-                                                 DWORD(root.size()), CERT_STORE_ADD_NEW, nullptr));
-    CertCloseStore(store, 0);
-    EXPECT_EQ(signerOf("genuine.exe"), "Välmora, Oy");
-    EXPECT_EQ(signerOf("wrong_purpose.exe"), refusal(CERT_E_WRONG_USAGE));
-    EXPECT_EQ(signerOf("unknown_authority.exe"), refusal(CERT_E_UNTRUSTEDROOT));
-
-    std::string forged = contentOf("genuine.exe");
-    forged[forged.size() / 2] ^= 1;
-    std::ofstream("forged.exe", std::ios::binary) << forged;
-    EXPECT_EQ(signerOf("forged.exe"), refusal(TRUST_E_BAD_DIGEST));
 }
 
 } // namespace

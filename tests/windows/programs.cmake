@@ -53,6 +53,9 @@ foreach(part googletest googlemock)
 endforeach()
 target_compile_options(googletest PRIVATE -w)
 
+add_library(fixtures OBJECT tests/platform/contract/windows_fixtures.cpp)
+target_link_libraries(fixtures PRIVATE platform windows_api)
+
 file(GLOB contracts CONFIGURE_DEPENDS tests/platform/*/*_contract_test.cpp)
 add_checked_executable(contract_test ${contracts})
 
@@ -66,6 +69,6 @@ target_compile_definitions(backend_test PRIVATE PROGRAM_VERSION="${PROJECT_VERSI
 
 foreach(test contract_test backend_test)
     set_target_properties(${test} PROPERTIES UNITY_BUILD ON) # Reads GoogleTest once.
-    target_link_libraries(${test} PRIVATE googletest platform)
+    target_link_libraries(${test} PRIVATE fixtures googletest platform)
     target_compile_definitions(${test} PRIVATE OTHER_PROCESS="$<TARGET_FILE:lumoswitch_stand_in>")
 endforeach()

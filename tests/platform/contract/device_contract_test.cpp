@@ -87,6 +87,15 @@ TEST(DeviceContract, SearchesSucceedWithNothingToFind)
     EXPECT_TRUE(succeeded(openGameControllers(0)));
 }
 
+TEST(DeviceContract, TheVirtualPortsAreListedByNamesThatAreAccepted)
+{
+    const auto names = virtualSerialPorts();
+    ASSERT_TRUE(succeeded(names));
+    EXPECT_THAT(*names, testing::Each(testing::Truly(isSerialPortName)));
+    for (const char *name : {"", "COM", "COM1/../C:", "PhysicalDrive0"})
+        EXPECT_FALSE(isSerialPortName(name)) << name;
+}
+
 TEST(DeviceContract, TheSocketLibraryStarts)
 {
     ASSERT_TRUE(succeeded(startSockets()));

@@ -53,8 +53,6 @@ TEST_F(ProcessContract, WhatIsMissingIsAnErrorWithAText)
         EXPECT_NE(result.error().code, 0);
         EXPECT_NE(result.error().text, "");
     }
-    EXPECT_FALSE(verifiedSigner(missing, {}));
-    EXPECT_FALSE(verifiedSigner(otherProcess(), {}));
 }
 
 TEST_F(ProcessContract, ANameIsHeldByOneProcessUntilItLetsGoOrEnds)

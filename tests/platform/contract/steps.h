@@ -41,8 +41,9 @@ inline fs::path otherProcess()
     return fs::absolute(fs::u8path(OTHER_PROCESS));
 }
 
-/// Waits for the file that other_process writes.
+/// Waits for the file that other_process writes. On Windows it may exist before it can be read.
 inline std::string reportIn(const fs::path &file)
 {
-    return eventually([&] { return fs::exists(file); }) ? contentOf(file) : "no report";
+    std::string report;
+    return eventually([&] { return !(report = contentOf(file)).empty(); }) ? report : "no report";
 }

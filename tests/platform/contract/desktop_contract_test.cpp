@@ -1,0 +1,115 @@
+#include "fixtures.h"
+#include "platform/appearance.h"
+#include "platform/monitor_power.h"
+#include "steps.h"
+
+#include <atomic>
+
+using namespace platform;
+using namespace std::chrono_literals;
+
+namespace {
+
+class OpenWindowContract : public testing::Test
+{
+protected:
+    using State = TestWindow::State;
+    using ShowState = WindowControl::ShowState;
+
+    void SetUp() override { ASSERT_TRUE(activate(*window)); }
+
+    /// A new window can be activated only once the desktop has taken it on.
+    bool activate(const TestWindow &target)
+    {
+        return eventually([&] {
+            return windows->activate(target.id()) && windows->foregroundWindow() == target.id()
+                   && windows->focusWindow().valueOr(0) == target.control();
+        });
+    }
+
+    bool becomes(State state)
+    {
+        return eventually([&] { return window->state() == state; });
+    }
+
+    const std::unique_ptr<WindowControl> windows = createWindowControl();
+    const std::unique_ptr<TestWindow> window = openTestWindow({200, 200});
+};
+
+TEST_F(OpenWindowContract, EachWindowIsFoundAtItsPlaceAndTakesTheFocusInTurn)
+{
+    const auto other = openTestWindow({500, 200});
+    ASSERT_TRUE(activate(*other));
+    EXPECT_TRUE(eventually([&] { return windows->windowAt({300, 300}) == window->id(); }));
+    EXPECT_TRUE(eventually([&] { return windows->windowAt({600, 300}) == other->id(); }));
+    EXPECT_TRUE(activate(*window));
+}
+
+TEST_F(OpenWindowContract, AMinimizedWindowIsRestoredToWhatItWas)
+{
+    const std::pair<ShowState, State> steps[] = {
+        {ShowState::Maximized, State::Maximized}, {ShowState::Minimized, State::Minimized},
+        {ShowState::Restored, State::Maximized},  {ShowState::Restored, State::Normal},
+        {ShowState::Minimized, State::Minimized}, {ShowState::Restored, State::Normal},
+    };
+    for (const auto &step : steps) {
+        SCOPED_TRACE(&step - steps);
+        ASSERT_TRUE(succeeded(windows->show(window->id(), step.first)));
+        ASSERT_TRUE(becomes(step.second));
+    }
+}
+
+TEST_F(OpenWindowContract, AWindowIsAskedToCloseAndIsThenGone)
+{
+    ASSERT_TRUE(succeeded(windows->close(window->id())));
+    ASSERT_TRUE(becomes(State::Closed));
+    EXPECT_FALSE(windows->close(window->id()));
+}
+
+template <typename T>
+bool isExplainedRefusal(const Result<T> &result)
+{
+    return !result && result.error().code != 0 && !result.error().text.empty();
+}
+
+TEST(AppearanceContract, ThePrivateDesktopIsComposited)
+{
+    EXPECT_TRUE(isAlwaysComposited() || isComposited().valueOr(false));
+    EXPECT_TRUE(succeeded(isComposited()));
+}
+
+TEST(AppearanceContract, HighContrastIsOffOrCanBeNeitherReadNorSet)
+{
+    if (const Result<bool> on = isHighContrastOn()) {
+        EXPECT_FALSE(*on);
+    } else {
+        EXPECT_TRUE(isExplainedRefusal(on));
+        EXPECT_TRUE(isExplainedRefusal(setHighContrast(true)));
+    }
+}
+
+TEST(AppearanceContract, TheTaskBarsDelayIsKeptOrCanBeNeitherReadNorSet)
+{
+    if (const auto before = taskbarPreviewDelay()) {
+        EXPECT_TRUE(succeeded(setTaskbarPreviewDelay(100s)));
+        EXPECT_EQ(taskbarPreviewDelay().valueOr(1ms), 100s);
+        EXPECT_TRUE(succeeded(setTaskbarPreviewDelay(*before)));
+        EXPECT_EQ(taskbarPreviewDelay().valueOr(1ms), *before);
+    } else {
+        EXPECT_TRUE(isExplainedRefusal(before));
+        EXPECT_TRUE(isExplainedRefusal(setTaskbarPreviewDelay(100s)));
+    }
+}
+
+/// The private desktop's X server has no power management, so the Linux backend refuses there.
+TEST(MonitorPowerContract, AWatchStartsAndEndsInSilenceOrIsRefused)
+{
+    std::atomic<int> reports = 0;
+    for (int round = 0; round < 2; ++round) {
+        const auto watch = watchMonitorPower([&](bool) { ++reports; });
+        EXPECT_TRUE(watch ? *watch != nullptr : isExplainedRefusal(watch));
+    }
+    EXPECT_EQ(reports, 0);
+}
+
+} // namespace

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/window_control.h"
+
+#include <filesystem>
+#include <memory>
+
+// What the contract tests need done in each system's own way: linux_fixtures.cpp and
+// windows_fixtures.cpp.
+
+/// A real top-level window, which agrees when it is asked to close.
+class TestWindow
+{
+public:
+    enum class State { Normal, Maximized, Minimized, Closed };
+    static constexpr int size = 200;
+
+    virtual ~TestWindow() = default;
+
+    virtual platform::WindowId id() const = 0;
+    /// Where the keys go while the window is active.
+    virtual platform::WindowId control() const = 0;
+    /// As the system tells it, without the platform layer.
+    virtual State state() = 0;
+};
+
+std::unique_ptr<TestWindow> openTestWindow(platform::Point topLeft);
+
+/// Has the system trust the authority of with-signed-programs, and gives the `trustedRoots` to
+/// pass to verifiedSigner().
+std::filesystem::path trustTestAuthority();
+
+enum class SignatureFlaw { WrongPurpose, UnknownAuthority, ChangedContent };
+
+/// The error code with which the system refuses such a file.
+int refusalCodeFor(SignatureFlaw flaw);
