@@ -161,7 +161,8 @@ ButtonTestCase {
         giveAll(10)
         compare(nr.samples.join(""), "002120121200")
         see("9 of 12 tests passed. There were 2 false negatives and 1 false positives.")
-        compare(takeCalls("setParameter"), ["lwrbnd 48", "uprbnd 300", "loccut 1"].map(call => "setParameter hum.txt " + call))
+        compare(takeCalls("setParameter"),
+                ["lwrbnd 48", "uprbnd 300", "loccut 1"].map(call => "setParameter hum.txt " + call))
         verify(config.changed)
 
         nr.evaluation = [-1, -1, -1, -1]
@@ -232,7 +233,9 @@ ButtonTestCase {
         function setTestTarget(name) { note("setTestTarget", name) }
         function removeModel(name) { note("removeModel", name) }
         function setParameter(model, name, value) { note("setParameter", model, name, value) }
-        function getModelParameters(name) { modelParameters(name, ...(name === "hum.txt" ? [20, 40] : [150, 200]), 0.5) }
+        function getModelParameters(name) {
+            modelParameters(name, ...(name === "hum.txt" ? [20, 40] : [150, 200]), 0.5)
+        }
         function setExpectation(isTest, shouldPass) { expected = !isTest ? 0 : shouldPass ? 1 : 2 }
         function reRecordLast() { samples.pop() }
         function resetCalibration() { samples = [] }
