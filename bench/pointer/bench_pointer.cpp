@@ -52,8 +52,8 @@ void measureDwell()
     constexpr double byTheRule = (5 + 61 - 0.5) * 25;
     std::vector<double> delays;
     for (int i = 0; i < 8; ++i) {
-        editor.clearEvents();
         QTest::qWait(100 + 3 * i);
+        editor.clearEvents(); // only now, when the release of the last click has arrived too
         if (!pointer->moveTo({i % 2 ? 100 : 400, 100}))
             fail("The pointer does not move");
         const bench::Stopwatch stopwatch;
