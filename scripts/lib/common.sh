@@ -33,8 +33,10 @@ install_packages() {
     "${apt[@]}" install -y --no-install-recommends "${missing[@]}"
 }
 
+# Installs what scripts/packages.txt lists, and with "windows" also scripts/packages-windows.txt.
 install_project_packages() {
-    local packages
-    mapfile -t packages < <(sed -E '/^(#|$)/d' "$root/scripts/packages.txt")
+    local lists=("$root/scripts/packages.txt") packages
+    [[ ${1:-} != windows ]] || lists+=("$root/scripts/packages-windows.txt")
+    mapfile -t packages < <(sed -E '/^(#|$)/d' "${lists[@]}")
     install_packages "${packages[@]}"
 }
