@@ -101,10 +101,13 @@ public:
     }
 
     /// X has no such messages; every toolkit takes these chords instead.
-    Result<> post(WindowId, unsigned message) override
+    Result<> post(WindowId focus, unsigned message) override
     {
         if (message < Cut || message > Paste)
             return systemError(ENOTSUP);
+        // The chord goes wherever the focus is, which may have moved on from the control meant.
+        if (const Result<WindowId> current = focusWindow(); !current || *current != focus)
+            return Error{BadWindow, "The window does not have the focus"};
         const auto channel = x11::InputChannel::shared();
         Result<x11::InputChannel::Access> access = channel->access();
         if (!access)

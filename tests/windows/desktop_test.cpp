@@ -56,17 +56,6 @@ TEST_F(Desktop, KeysTypeIntoTheFocusUnlessTheyAreSwallowed)
     EXPECT_TRUE(eventually([this] { return text() == "abäЖ😀"; })) << text();
 }
 
-TEST_F(Desktop, AMessageGoesToTheControlWithTheFocus)
-{
-    SetWindowTextW(field, L"abc");
-    SendMessageW(field, EM_SETSEL, 0, 2);
-    const WindowId focus = *windows->focusWindow();
-    // A cut without the clipboard, which Wine's bridge to the X server may have open.
-    EXPECT_TRUE(succeeded(windows->post(focus, WM_CLEAR)));
-    EXPECT_TRUE(eventually([this] { return text() == "c"; })) << text();
-    EXPECT_FALSE(windows->post(0, WindowControl::Paste));
-}
-
 bool pressReachesTheSystem(InputInjector &injector, std::uint16_t key)
 {
     EXPECT_TRUE(injector.send({{KeyInput::VirtualKey, key, true}}));

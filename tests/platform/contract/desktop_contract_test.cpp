@@ -7,6 +7,7 @@
 
 using namespace platform;
 using namespace std::chrono_literals;
+using testing::ElementsAre;
 
 namespace {
 
@@ -64,6 +65,23 @@ TEST_F(OpenWindowContract, AWindowIsAskedToCloseAndIsThenGone)
     ASSERT_TRUE(succeeded(windows->close(window->id())));
     ASSERT_TRUE(becomes(State::Closed));
     EXPECT_FALSE(windows->close(window->id()));
+}
+
+TEST_F(OpenWindowContract, AMessageGoesToTheControlWithTheFocus)
+{
+    const Result<WindowId> focus = windows->focusWindow();
+    ASSERT_TRUE(succeeded(focus));
+    for (const unsigned message : {WindowControl::Cut, WindowControl::Copy, WindowControl::Paste})
+        EXPECT_TRUE(succeeded(windows->post(*focus, message)));
+    constexpr WindowId vanished = 0x1FFFFFF0;
+    EXPECT_FALSE(windows->post(0, WindowControl::Paste));
+    EXPECT_FALSE(windows->post(vanished, WindowControl::Paste));
+
+    // Once this one has arrived, so would have any that went astray.
+    EXPECT_TRUE(succeeded(windows->post(*focus, WindowControl::Copy)));
+    EXPECT_TRUE(eventually([&] { return window->requests().size() >= 4; }));
+    EXPECT_THAT(window->requests(), ElementsAre(WindowControl::Cut, WindowControl::Copy,
+                                                WindowControl::Paste, WindowControl::Copy));
 }
 
 template <typename T>

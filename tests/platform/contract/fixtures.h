@@ -4,11 +4,13 @@
 
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 // What the contract tests need done in each system's own way: linux_fixtures.cpp and
 // windows_fixtures.cpp.
 
-/// A real top-level window, which agrees when it is asked to close.
+/// A real top-level window, which agrees when it is asked to close. Its control carries out
+/// nothing, but notes what reaches it.
 class TestWindow
 {
 public:
@@ -22,6 +24,13 @@ public:
     virtual platform::WindowId control() const = 0;
     /// As the system tells it, without the platform layer.
     virtual State state() = 0;
+
+    /// The keys that have reached the control so far: a virtual key for a press, its negative for
+    /// a release.
+    virtual std::vector<int> keys() = 0;
+    /// The WindowControl::Message requests that have reached the control so far, in the form the
+    /// system gives them.
+    virtual std::vector<unsigned> requests() = 0;
 };
 
 std::unique_ptr<TestWindow> openTestWindow(platform::Point topLeft);

@@ -1,7 +1,9 @@
 #include "fixtures.h"
+#include "platform/linux/input/key_layout.h"
 #include "platform/linux/x11_requests.h"
 
 #include <X11/Xutil.h>
+#include <X11/keysym.h>
 
 #include <algorithm>
 
@@ -21,6 +23,7 @@ public:
         XSetWMNormalHints(m_display, m_window, &placement);
         Atom closeRequest = x11::atom(m_display, "WM_DELETE_WINDOW");
         XSetWMProtocols(m_display, m_window, &closeRequest, 1);
+        XSelectInput(m_display, m_window, KeyPressMask | KeyReleaseMask);
         XMapWindow(m_display, m_window);
         XSync(m_display, False);
     }
@@ -30,12 +33,7 @@ public:
 
     State state() override
     {
-        XEvent closeRequest;
-        if (XCheckTypedWindowEvent(m_display, m_window, ClientMessage, &closeRequest)) {
-            XDestroyWindow(m_display, m_window);
-            XSync(m_display, False);
-            m_closed = true;
-        }
+        catchUp();
         if (m_closed)
             return State::Closed;
         const auto shownAs = x11::property(m_display, m_window, "WM_STATE");
@@ -46,7 +44,50 @@ public:
         return State::Normal;
     }
 
+    std::vector<int> keys() override
+    {
+        catchUp();
+        return m_keys;
+    }
+
+    std::vector<unsigned> requests() override
+    {
+        catchUp();
+        return m_requests;
+    }
+
 private:
+    /// Takes in the events that the server has sent so far.
+    void catchUp()
+    {
+        XSync(m_display, False);
+        while (!m_closed && XPending(m_display)) {
+            XEvent event;
+            XNextEvent(m_display, &event);
+            if (event.type == ClientMessage) {
+                XDestroyWindow(m_display, m_window);
+                XSync(m_display, False);
+                m_closed = true;
+            } else if (event.type == KeyPress || event.type == KeyRelease) {
+                note(event.xkey);
+            }
+        }
+    }
+
+    /// Programs take these chords for the messages.
+    void note(XKeyEvent &key)
+    {
+        const int code = m_layout.virtualKeyOf(int(key.keycode));
+        m_keys.push_back(key.type == KeyPress ? code : -code);
+        if (key.type != KeyPress || !(key.state & ControlMask))
+            return;
+        const KeySym letters[] = {XK_x, XK_c, XK_v};
+        const KeySym *letter =
+            std::find(std::begin(letters), std::end(letters), XLookupKeysym(&key, 0));
+        if (letter != std::end(letters))
+            m_requests.push_back(WindowControl::Cut + unsigned(letter - letters));
+    }
+
     bool hasState(const char *name) const
     {
         const auto states = x11::property(m_display, m_window, "_NET_WM_STATE");
@@ -56,7 +97,10 @@ private:
     x11::Connection m_connection;
     Display *const m_display = *m_connection.display();
     const Window m_window;
+    const x11::KeyLayout m_layout{m_display};
     bool m_closed = false;
+    std::vector<int> m_keys;
+    std::vector<unsigned> m_requests;
 };
 
 } // namespace

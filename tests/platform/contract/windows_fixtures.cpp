@@ -4,13 +4,15 @@
 #include <wincrypt.h>
 
 #include <fstream>
+#include <mutex>
 #include <vector>
 
 using namespace platform;
 
 namespace {
 
-/// A frame around a text field, on a thread of its own.
+/// A frame around a text field, on a thread of its own. The field notes the keys and messages
+/// that reach it, and carries out none of the messages, which would use the clipboard.
 class Win32Window final : public TestWindow
 {
 public:
@@ -26,6 +28,9 @@ public:
                               topLeft.y, size, size, nullptr, nullptr, nullptr, nullptr);
             m_field = CreateWindowW(L"Edit", L"", WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL, 0, 0,
                                     size, size, m_frame, nullptr, nullptr, nullptr);
+            SetWindowLongPtrW(m_field, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+            m_fieldProcedure = reinterpret_cast<WNDPROC>(SetWindowLongPtrW(
+                m_field, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(receiveInField)));
             SetFocus(m_field);
         });
     }
@@ -47,6 +52,18 @@ public:
         return IsZoomed(m_frame) ? State::Maximized : State::Normal;
     }
 
+    std::vector<int> keys() override
+    {
+        const std::lock_guard lock(m_mutex);
+        return m_keys;
+    }
+
+    std::vector<unsigned> requests() override
+    {
+        const std::lock_guard lock(m_mutex);
+        return m_requests;
+    }
+
 private:
     static LRESULT CALLBACK receive(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
     {
@@ -55,9 +72,43 @@ private:
         return DefWindowProcW(window, message, wParam, lParam);
     }
 
+    static LRESULT CALLBACK receiveInField(HWND field, UINT message, WPARAM wParam, LPARAM lParam)
+    {
+        auto &self = *reinterpret_cast<Win32Window *>(GetWindowLongPtrW(field, GWLP_USERDATA));
+        if (self.note(message, wParam))
+            return 0;
+        return CallWindowProcW(self.m_fieldProcedure, field, message, wParam, lParam);
+    }
+
+    /// True for a message that the field must not carry out.
+    bool note(UINT message, WPARAM wParam)
+    {
+        const std::lock_guard lock(m_mutex);
+        switch (message) {
+        case WM_KEYDOWN:
+        case WM_SYSKEYDOWN:
+            m_keys.push_back(int(wParam));
+            break;
+        case WM_KEYUP:
+        case WM_SYSKEYUP:
+            m_keys.push_back(-int(wParam));
+            break;
+        case WM_CUT:
+        case WM_COPY:
+        case WM_PASTE:
+            m_requests.push_back(message);
+            return true;
+        }
+        return false;
+    }
+
     MessageThread m_thread;
     HWND m_frame = nullptr;
     HWND m_field = nullptr;
+    WNDPROC m_fieldProcedure = nullptr;
+    std::mutex m_mutex;
+    std::vector<int> m_keys;
+    std::vector<unsigned> m_requests;
 };
 
 } // namespace
