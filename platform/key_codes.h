@@ -23,6 +23,7 @@ constexpr int Right = 39;
 constexpr int Insert = 45;
 constexpr int Delete = 46;
 constexpr int LeftWindows = 91;
+constexpr int RightWindows = 92;
 constexpr int NumLock = 144;
 } // namespace vk
 

@@ -2,14 +2,12 @@
 #include "platform/key_codes.h"
 #include "platform/window_control.h"
 #include "platform/windows/text.h"
-#include "platform/windows_key_lock.h"
 #include "tests/platform/contract/fixtures.h"
 #include "tests/platform/contract/steps.h"
 
 #include <windows.h>
 
 using namespace platform;
-using testing::ElementsAre;
 
 namespace {
 
@@ -54,35 +52,6 @@ TEST_F(Desktop, KeysTypeIntoTheFocusUnlessTheyAreSwallowed)
     for (const char16_t unit : std::u16string(u"äЖ😀"))
         tap(KeyInput::Unicode, unit);
     EXPECT_TRUE(eventually([this] { return text() == "abäЖ😀"; })) << text();
-}
-
-bool pressReachesTheSystem(InputInjector &injector, std::uint16_t key)
-{
-    EXPECT_TRUE(injector.send({{KeyInput::VirtualKey, key, true}}));
-    const bool isDown = GetAsyncKeyState(key) < 0;
-    EXPECT_TRUE(injector.send({{KeyInput::VirtualKey, key, false}}));
-    return isDown;
-}
-
-TEST(WindowsKeys, TheLockStopsThemButNotASwitchAndLeavesNoneDown)
-{
-    const auto injector = createInputInjector();
-    RecordingFilter filter;
-    const auto hooks = createInputHooks();
-    ASSERT_TRUE(injector->send({{KeyInput::VirtualKey, VK_RWIN, true}}));
-    ASSERT_TRUE(succeeded(hooks->install(InputHooks::Device::Keyboard, filter)));
-    auto lock = lockWindowsKeys();
-    ASSERT_TRUE(succeeded(lock));
-    ASSERT_TRUE(injector->send({{KeyInput::VirtualKey, VK_RWIN, false}}));
-    EXPECT_GE(GetAsyncKeyState(VK_RWIN), 0);
-
-    EXPECT_FALSE(pressReachesTheSystem(*injector, VK_LWIN));
-    EXPECT_THAT(filter.injected(), ElementsAre(-VK_RWIN, VK_LWIN, -VK_LWIN));
-    EXPECT_FALSE(pressReachesTheSystem(*injector, VK_RWIN));
-    EXPECT_TRUE(pressReachesTheSystem(*injector, F5));
-
-    lock->reset();
-    EXPECT_TRUE(pressReachesTheSystem(*injector, VK_LWIN));
 }
 
 } // namespace

@@ -1,6 +1,9 @@
 #include "fixtures.h"
 #include "platform/appearance.h"
+#include "platform/injection.h"
+#include "platform/key_codes.h"
 #include "platform/monitor_power.h"
+#include "platform/windows_key_lock.h"
 #include "steps.h"
 
 #include <atomic>
@@ -82,6 +85,47 @@ TEST_F(OpenWindowContract, AMessageGoesToTheControlWithTheFocus)
     EXPECT_TRUE(eventually([&] { return window->requests().size() >= 4; }));
     EXPECT_THAT(window->requests(), ElementsAre(WindowControl::Cut, WindowControl::Copy,
                                                 WindowControl::Paste, WindowControl::Copy));
+}
+
+TEST_F(OpenWindowContract, TheWindowsKeyLockStopsThemButNotASwitchAndLeavesNoneDown)
+{
+    const auto injector = createInputInjector();
+    const auto press = [&](int key, bool down) {
+        ASSERT_TRUE(succeeded(injector->send({{KeyInput::VirtualKey, std::uint16_t(key), down}})));
+    };
+    const auto tap = [&](int key) {
+        press(key, true);
+        press(key, false);
+    };
+    // The marker key comes last: once it has reached the window, so would have the others.
+    const auto keysUntil = [this](int marker) {
+        std::vector<int> keys;
+        eventually([&] {
+            keys = window->keys();
+            return !keys.empty() && keys.back() == -marker;
+        });
+        return keys;
+    };
+    RecordingFilter switches({vk::LeftWindows});
+    const auto hooks = createInputHooks();
+    press(vk::RightWindows, true);
+    ASSERT_TRUE(succeeded(hooks->install(InputHooks::Device::Keyboard, switches)));
+    auto lock = lockWindowsKeys();
+    ASSERT_TRUE(succeeded(lock));
+
+    press(vk::RightWindows, false);
+    tap(vk::LeftWindows);
+    tap(vk::RightWindows);
+    tap(F5);
+    EXPECT_THAT(keysUntil(F5), ElementsAre(vk::RightWindows, -vk::RightWindows, F5, -F5));
+    EXPECT_THAT(switches.injected(),
+                ElementsAre(-vk::RightWindows, vk::LeftWindows, -vk::LeftWindows, vk::RightWindows,
+                            -vk::RightWindows, F5, -F5));
+
+    lock->reset();
+    tap(vk::RightWindows);
+    EXPECT_THAT(keysUntil(vk::RightWindows), ElementsAre(vk::RightWindows, -vk::RightWindows, F5,
+                                                         -F5, vk::RightWindows, -vk::RightWindows));
 }
 
 template <typename T>
