@@ -2,7 +2,6 @@
 #include "platform/autostart.h"
 #include "platform/com.h"
 #include "platform/debug_output.h"
-#include "platform/monitor_power.h"
 #include "platform/serial.h"
 #include "platform/ui_automation.h"
 #include "platform/voices.h"
@@ -128,27 +127,6 @@ TEST(System, TheUsbPortsOfOneMakeAreFound)
     EXPECT_THAT(found.ports, ElementsAre(FieldsAre(R"(USB\VID_155A&PID_1006\00A1)", "00A1",
                                                    "Receiver (COM3)", "Maker", "COM3")));
     EXPECT_THAT(found.failures, ElementsAre(FieldsAre("SetupDiGetDeviceProperty", testing::_)));
-}
-
-/// Wine announces no power settings, so the test sends what Windows would.
-TEST(System, OnlyAChangeOfTheMonitorsPowerIsReported)
-{
-    std::vector<bool> reports;
-    const auto watch = watchMonitorPower([&](bool on) { reports.push_back(on); });
-    ASSERT_TRUE(succeeded(watch));
-
-    const auto announce = [](GUID setting, UCHAR value) {
-        POWERBROADCAST_SETTING change{setting, 1, {value}};
-        SendMessageW(FindWindowW(L"LumoHiddenWindow", nullptr), WM_POWERBROADCAST,
-                     PBT_POWERSETTINGCHANGE, reinterpret_cast<LPARAM>(&change));
-    };
-    announce(GUID_MONITOR_POWER_ON, 1);
-    announce(GUID_ACDC_POWER_SOURCE, 0);
-    announce(GUID_MONITOR_POWER_ON, 2);
-    EXPECT_TRUE(reports.empty());
-    for (const UCHAR on : {0, 0, 1})
-        announce(GUID_MONITOR_POWER_ON, on);
-    EXPECT_THAT(reports, ElementsAre(false, true));
 }
 
 /// Wine has the classes' shells only, which stand in for a damaged installation.

@@ -7,6 +7,7 @@
 #include "steps.h"
 
 #include <atomic>
+#include <mutex>
 
 using namespace platform;
 using namespace std::chrono_literals;
@@ -172,6 +173,36 @@ TEST(MonitorPowerContract, AWatchStartsAndEndsInSilenceOrIsRefused)
         EXPECT_TRUE(watch ? *watch != nullptr : isExplainedRefusal(watch));
     }
     EXPECT_EQ(reports, 0);
+}
+
+TEST(MonitorPowerContract, OnlyAChangeOfTheMonitorsPowerIsReported)
+{
+    std::mutex mutex;
+    std::vector<bool> reports;
+    const auto reported = [&] {
+        const std::lock_guard lock(mutex);
+        return reports;
+    };
+    const auto watch = watchMonitorPower([&](bool on) {
+        const std::lock_guard lock(mutex);
+        reports.push_back(on);
+    });
+    const std::unique_ptr<TestMonitor> monitor = testMonitor();
+    if (!monitor) {
+        EXPECT_TRUE(isExplainedRefusal(watch));
+        return;
+    }
+    ASSERT_TRUE(succeeded(watch));
+
+    using Event = TestMonitor::Event;
+    // Each time, the last event is the one change: had an earlier one been reported, it would
+    // stand before it.
+    for (const Event event : {Event::On, Event::OtherSetting, Event::On, Event::Off})
+        monitor->report(event);
+    EXPECT_TRUE(eventually([&] { return reported() == std::vector{false}; }));
+    for (const Event event : {Event::Off, Event::OtherSetting, Event::Off, Event::On})
+        monitor->report(event);
+    EXPECT_TRUE(eventually([&] { return reported() == std::vector{false, true}; }));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <vector>
 
 // What the contract tests need done in each system's own way: linux_fixtures.cpp and
@@ -34,6 +35,23 @@ public:
 };
 
 std::unique_ptr<TestWindow> openTestWindow(platform::Point topLeft);
+
+/// Has the system tell the watches of monitor power what it tells them when the monitor goes off
+/// or comes on, or when another power setting changes.
+class TestMonitor
+{
+public:
+    /// OtherSetting includes a state of the monitor's that is neither off nor on.
+    enum class Event { Off, On, OtherSetting };
+
+    virtual ~TestMonitor() = default;
+
+    /// Returns once the system has told it.
+    virtual void report(Event event) = 0;
+};
+
+/// Null where the desktop has no way to turn its monitor off.
+std::unique_ptr<TestMonitor> testMonitor();
 
 /// Has the system trust the authority of with-signed-programs, and gives the `trustedRoots` to
 /// pass to verifiedSigner().

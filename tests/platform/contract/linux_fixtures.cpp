@@ -110,6 +110,13 @@ std::unique_ptr<TestWindow> openTestWindow(Point topLeft)
     return std::make_unique<X11Window>(topLeft);
 }
 
+/// Xvfb, the private desktop's X server, has no power management (DPMS), which is what the
+/// backend watches.
+std::unique_ptr<TestMonitor> testMonitor()
+{
+    return nullptr;
+}
+
 std::filesystem::path trustTestAuthority()
 {
     return "trusted.pem";

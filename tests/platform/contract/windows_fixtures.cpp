@@ -3,6 +3,7 @@
 
 #include <wincrypt.h>
 
+#include <cwchar>
 #include <fstream>
 #include <mutex>
 #include <vector>
@@ -111,11 +112,53 @@ private:
     std::vector<unsigned> m_requests;
 };
 
+/// Wine announces no power settings, so the monitor sends what Windows would, to the windows of
+/// this process that the backend has registered.
+class AnnouncingMonitor final : public TestMonitor
+{
+public:
+    void report(Event event) override
+    {
+        switch (event) {
+        case Event::Off:
+            return announce(GUID_MONITOR_POWER_ON, 0);
+        case Event::On:
+            return announce(GUID_MONITOR_POWER_ON, 1);
+        case Event::OtherSetting:
+            announce(GUID_ACDC_POWER_SOURCE, 0);
+            // Neither off nor on.
+            return announce(GUID_MONITOR_POWER_ON, 2);
+        }
+    }
+
+private:
+    static void announce(GUID setting, UCHAR value)
+    {
+        POWERBROADCAST_SETTING change{setting, 1, {value}};
+        EnumWindows(
+            [](HWND window, LPARAM data) {
+                DWORD process = 0;
+                GetWindowThreadProcessId(window, &process);
+                wchar_t type[32] = {};
+                GetClassNameW(window, type, std::size(type));
+                if (process == GetCurrentProcessId() && std::wcscmp(type, L"LumoHiddenWindow") == 0)
+                    SendMessageW(window, WM_POWERBROADCAST, PBT_POWERSETTINGCHANGE, data);
+                return TRUE;
+            },
+            reinterpret_cast<LPARAM>(&change));
+    }
+};
+
 } // namespace
 
 std::unique_ptr<TestWindow> openTestWindow(Point topLeft)
 {
     return std::make_unique<Win32Window>(topLeft);
+}
+
+std::unique_ptr<TestMonitor> testMonitor()
+{
+    return std::make_unique<AnnouncingMonitor>();
 }
 
 std::filesystem::path trustTestAuthority()
