@@ -1,3 +1,4 @@
+#include "fixtures.h"
 #include "platform/game_controllers.h"
 #include "platform/serial.h"
 #include "platform/sockets.h"
@@ -9,6 +10,7 @@
 
 using namespace platform;
 using namespace std::chrono_literals;
+using testing::FieldsAre;
 
 namespace {
 
@@ -94,6 +96,39 @@ TEST(DeviceContract, TheVirtualPortsAreListedByNamesThatAreAccepted)
     EXPECT_THAT(*names, testing::Each(testing::Truly(isSerialPortName)));
     for (const char *name : {"", "COM", "COM1/../C:", "PhysicalDrive0"})
         EXPECT_FALSE(isSerialPortName(name)) << name;
+}
+
+TEST(DeviceContract, OnlyThePortsOfTheVirtualPortDriverAreListed)
+{
+    const auto usb = testUsbBus();
+    const std::string bridges[] = {
+        usb->plug({0x0403, 0x6001, "A600", "FTDI", "USB UART", TestUsbPort::Virtual}).portName,
+        usb->plug({0x0403, 0x6015, "A601", "FTDI", "USB UART", TestUsbPort::Virtual}).portName,
+    };
+    usb->plug({0x155A, 0x1006, "0042", "Eldat", "Easywave", TestUsbPort::Other});
+    usb->plug({0x0403, 0x6001, "A602", "FTDI", "USB UART", TestUsbPort::Absent});
+
+    const auto names = virtualSerialPorts();
+    ASSERT_TRUE(succeeded(names));
+    EXPECT_THAT(*names, testing::UnorderedElementsAreArray(bridges));
+    EXPECT_THAT(*names, testing::Each(testing::Truly(isSerialPortName)));
+}
+
+TEST(DeviceContract, TheUsbPortsOfOneMakeAreFound)
+{
+    const auto usb = testUsbBus();
+    const UsbSerialPort receiver = usb->plug({0x155A, 0x1006, "00A1", "Maker", "Receiver"});
+    usb->plug({0x155A, 0x1006, "00A2", "Maker", "Without a port", TestUsbPort::Absent});
+    usb->plug({0x155A, 0x1007, "00A3", "Maker", "Another product"});
+    usb->plug({0x0403, 0x6001, "00A4", "Maker", "Another make", TestUsbPort::Virtual});
+
+    const Result<UsbSerialPorts> found = usbSerialPorts(0x155A, 0x1006);
+    ASSERT_TRUE(succeeded(found));
+    EXPECT_THAT(found->ports,
+                testing::ElementsAre(FieldsAre(receiver.instanceId, "00A1", receiver.friendlyName,
+                                               "Maker", receiver.portName)));
+    EXPECT_TRUE(isSerialPortName(receiver.portName));
+    EXPECT_THAT(found->failures, testing::IsEmpty());
 }
 
 TEST(DeviceContract, TheSocketLibraryStarts)

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "platform/serial.h"
 #include "platform/window_control.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -52,6 +54,35 @@ public:
 
 /// Null where the desktop has no way to turn its monitor off.
 std::unique_ptr<TestMonitor> testMonitor();
+
+/// The serial port that a USB device's driver makes: one of the driver for which Windows has the
+/// "virtual COM port" (VCP) driver of USB serial bridges, one of another driver, or none.
+enum class TestUsbPort { Virtual, Other, Absent };
+
+/// A made-up USB device, which the system lists as plugged in.
+struct TestUsbDevice
+{
+    std::uint16_t vendorId = 0;
+    std::uint16_t productId = 0;
+    std::string serial;
+    std::string manufacturer;
+    std::string product; ///< Without one, the device tells no name.
+    TestUsbPort port = TestUsbPort::Other;
+};
+
+/// Made-up USB devices, which are unplugged when it is destroyed. While it exists, the system lists
+/// no others.
+class TestUsbBus
+{
+public:
+    virtual ~TestUsbBus() = default;
+
+    /// Returns the port as the system should describe it; for a device without a port, only the
+    /// instance identifier.
+    virtual platform::UsbSerialPort plug(const TestUsbDevice &device) = 0;
+};
+
+std::unique_ptr<TestUsbBus> testUsbBus();
 
 /// Has the system trust the authority of with-signed-programs, and gives the `trustedRoots` to
 /// pass to verifiedSigner().

@@ -1,11 +1,13 @@
 #include "fixtures.h"
 #include "platform/linux/input/key_layout.h"
 #include "platform/linux/x11_requests.h"
+#include "support/devices/usbtree.h"
 
 #include <X11/Xutil.h>
 #include <X11/keysym.h>
 
 #include <algorithm>
+#include <cstdio>
 
 using namespace platform;
 
@@ -103,6 +105,33 @@ private:
     std::vector<unsigned> m_requests;
 };
 
+/// Devices by way of umockdev, which this test links.
+class UmockdevBus final : public TestUsbBus
+{
+public:
+    UsbSerialPort plug(const TestUsbDevice &device) override
+    {
+        const int number = ++m_count;
+        char id[2][5];
+        std::snprintf(id[0], sizeof id[0], "%04x", device.vendorId);
+        std::snprintf(id[1], sizeof id[1], "%04x", device.productId);
+        // Only the port's name matters here, not what is behind it.
+        m_tree.plug({id[0], id[1], device.port == TestUsbPort::Virtual ? "ftdi_sio" : "cp210x",
+                     device.manufacturer, device.product, device.serial},
+                    number, device.port == TestUsbPort::Absent ? "" : "null");
+
+        UsbSerialPort described{"/devices/usb1/1-" + std::to_string(number), device.serial,
+                                device.product, device.manufacturer, ""};
+        if (device.port != TestUsbPort::Absent)
+            described.portName = "ttyUSB" + std::to_string(number);
+        return described;
+    }
+
+private:
+    simulated::UsbTree m_tree;
+    int m_count = 0;
+};
+
 } // namespace
 
 std::unique_ptr<TestWindow> openTestWindow(Point topLeft)
@@ -115,6 +144,11 @@ std::unique_ptr<TestWindow> openTestWindow(Point topLeft)
 std::unique_ptr<TestMonitor> testMonitor()
 {
     return nullptr;
+}
+
+std::unique_ptr<TestUsbBus> testUsbBus()
+{
+    return std::make_unique<UmockdevBus>();
 }
 
 std::filesystem::path trustTestAuthority()

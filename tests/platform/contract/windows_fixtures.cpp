@@ -1,7 +1,12 @@
 #include "fixtures.h"
 #include "platform/windows/message_thread.h"
+#include "platform/windows/registry.h"
+#include "platform/windows/text.h"
 
+#include <setupapi.h>
 #include <wincrypt.h>
+
+#include <devpkey.h>
 
 #include <cwchar>
 #include <fstream>
@@ -149,6 +154,84 @@ private:
     }
 };
 
+void putText(HKEY key, const wchar_t *subKey, const wchar_t *name, const std::wstring &text)
+{
+    RegSetKeyValueW(key, subKey, name, REG_SZ, text.c_str(), DWORD(text.size() + 1) * 2);
+}
+
+/// Enters each device into the system's lists, as its driver would.
+class SetupApiBus final : public TestUsbBus
+{
+public:
+    ~SetupApiBus() override
+    {
+        for (SP_DEVINFO_DATA &device : m_devices)
+            SetupDiRemoveDevice(m_set.get(), &device);
+        for (const std::wstring &name : m_portEntries)
+            RegDeleteKeyValueW(HKEY_LOCAL_MACHINE, portMap, name.c_str());
+    }
+
+    UsbSerialPort plug(const TestUsbDevice &plugged) override
+    {
+        const int number = int(m_devices.size());
+        wchar_t id[64];
+        std::swprintf(id, std::size(id), LR"(USB\VID_%04X&PID_%04X\%ls)", plugged.vendorId,
+                      plugged.productId, toWide(plugged.serial).c_str());
+        UsbSerialPort described{toUtf8(id), plugged.serial, plugged.product, plugged.manufacturer,
+                                ""};
+        if (plugged.port != TestUsbPort::Absent) {
+            described.portName = "COM" + std::to_string(20 + number);
+            if (!plugged.product.empty())
+                described.friendlyName += " (" + described.portName + ")";
+        }
+
+        SP_DEVINFO_DATA &device = m_devices.emplace_back();
+        device.cbSize = sizeof device;
+        if (!SetupDiCreateDeviceInfoW(m_set.get(), id, &portsClass, nullptr, nullptr, 0, &device)
+            || !SetupDiRegisterDeviceInfo(m_set.get(), &device, 0, nullptr, nullptr, nullptr)) {
+            m_devices.pop_back();
+            return {};
+        }
+        describe(device, DEVPKEY_Device_Manufacturer, described.manufacturer);
+        if (!plugged.product.empty())
+            describe(device, DEVPKEY_Device_FriendlyName, described.friendlyName);
+        const RegistryKey hardware(SetupDiCreateDevRegKeyW(m_set.get(), &device, DICS_FLAG_GLOBAL,
+                                                           0, DIREG_DEV, nullptr, nullptr));
+        if (plugged.port == TestUsbPort::Absent)
+            return described;
+
+        putText(hardware.get(), nullptr, L"PortName", toWide(described.portName));
+        const std::wstring entry =
+            (plugged.port == TestUsbPort::Virtual ? LR"(\Device\VCP)" : LR"(\Device\USBSER00)")
+            + std::to_wstring(number);
+        putText(HKEY_LOCAL_MACHINE, portMap, entry.c_str(), toWide(described.portName));
+        m_portEntries.push_back(entry);
+        return described;
+    }
+
+private:
+    static constexpr GUID portsClass{
+        0x4D36E978, 0xE325, 0x11CE, {0xBF, 0xC1, 8, 0, 0x2B, 0xE1, 0x03, 0x18}};
+    static constexpr auto portMap = LR"(HARDWARE\DEVICEMAP\SERIALCOMM)";
+
+    void describe(SP_DEVINFO_DATA &device, const DEVPROPKEY &key, const std::string &text)
+    {
+        // The headers of MinGW-w64 do not declare it.
+        using Setter = BOOL WINAPI(HDEVINFO, SP_DEVINFO_DATA *, const DEVPROPKEY *, DEVPROPTYPE,
+                                   const void *, DWORD, DWORD);
+        static const auto setProperty = reinterpret_cast<Setter *>(reinterpret_cast<void (*)()>(
+            GetProcAddress(GetModuleHandleW(L"setupapi"), "SetupDiSetDevicePropertyW")));
+        const std::wstring wide = toWide(text);
+        setProperty(m_set.get(), &device, &key, DEVPROP_TYPE_STRING, wide.c_str(),
+                    DWORD(wide.size() + 1) * 2, 0);
+    }
+
+    const Owned<HDEVINFO, SetupDiDestroyDeviceInfoList> m_set{
+        SetupDiCreateDeviceInfoList(&portsClass, nullptr)};
+    std::vector<SP_DEVINFO_DATA> m_devices;
+    std::vector<std::wstring> m_portEntries;
+};
+
 } // namespace
 
 std::unique_ptr<TestWindow> openTestWindow(Point topLeft)
@@ -159,6 +242,11 @@ std::unique_ptr<TestWindow> openTestWindow(Point topLeft)
 std::unique_ptr<TestMonitor> testMonitor()
 {
     return std::make_unique<AnnouncingMonitor>();
+}
+
+std::unique_ptr<TestUsbBus> testUsbBus()
+{
+    return std::make_unique<SetupApiBus>();
 }
 
 std::filesystem::path trustTestAuthority()
