@@ -41,6 +41,13 @@ function(_lumo_add_test_program name)
     target_compile_options(${name} PRIVATE -O0)
 endfunction()
 
+# Under AddressSanitizer, has a program keep every library that it loads: see support/keeplibraries.cpp.
+function(lumo_keep_libraries name)
+    if(LUMO_SANITIZERS MATCHES address)
+        target_sources(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support/keeplibraries.cpp)
+    endif()
+endfunction()
+
 # No test ever runs on the developer's own network, home or display.
 function(_lumo_register_test name label desktop)
     set(wrapper isolated)
@@ -77,6 +84,7 @@ function(lumo_add_qtest name)
     _lumo_add_test_program(${name} ${ARGN})
     set_target_properties(${name} PROPERTIES AUTOMOC ON)
     target_link_libraries(${name} PRIVATE Qt5::Test)
+    lumo_keep_libraries(${name})
     _lumo_register_test(${name} ${arg_LABEL} ${arg_DESKTOP} $<TARGET_FILE:${name}>)
 endfunction()
 
