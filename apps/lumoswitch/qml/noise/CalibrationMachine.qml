@@ -34,6 +34,15 @@ StateMachine {
     signal notStarted()
     signal testDone()
 
+    // Sorted here rather than by a guard on the transitions: each time Qt tests a SignalTransition's
+    // guard, it keeps one more reference to this document's imports, so that they are never freed.
+    onSampled: {
+        if (variance > 0)
+            recording.heard()
+        else if (variance === 0)
+            recording.missed()
+    }
+
     function setNextRound() {
         if (++round >= testSequense.length)
             return testDone()
@@ -74,6 +83,11 @@ StateMachine {
 
         State {
             id: recording
+
+            // The sample had a sound in it, or only silence.
+            signal heard()
+            signal missed()
+
             onEntered: {
                 machine.testInProgress = true
                 machine.heardNothing = false
@@ -81,10 +95,9 @@ StateMachine {
                     machine.notStarted()
             }
 
-            SignalTransition { signal: machine.sampled; guard: variance > 0; targetState: testing }
+            SignalTransition { signal: recording.heard; targetState: testing }
             SignalTransition {
-                signal: machine.sampled
-                guard: variance === 0
+                signal: recording.missed
                 targetState: rerecord
                 onTriggered: machine.heardNothing = true
             }
