@@ -29,6 +29,7 @@ std::vector<QString> ranked(const Weights &weights)
     std::stable_sort(entries.begin(), entries.end(),
                      [](const auto &a, const auto &b) { return a.second > b.second; });
     std::vector<QString> words;
+    words.reserve(entries.size());
     for (auto &[word, weight] : entries)
         words.push_back(std::move(word));
     return words;

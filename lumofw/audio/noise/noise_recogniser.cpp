@@ -220,7 +220,7 @@ const LumofwRecogniserCapabilities *NoiseRecogniser::recogniserQuery() const
 
 int NoiseRecogniser::addModel(ModelPtr model)
 {
-    return m_models.add(std::move(model));
+    return m_models.add(model);
 }
 
 ModelPtr NoiseRecogniser::takeTrainedModel()
