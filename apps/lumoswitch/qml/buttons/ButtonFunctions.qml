@@ -15,7 +15,7 @@ Widgets.ButtonPanelStack {
         return panels.find(panel => panel.functionNumber === functionNumber) ?? null
     }
 
-    Panels.KeyActuatorPanel {}
+    KeyActuatorPanel {}
 
     Mouse.MouseActuatorPanel {}
 

@@ -2,8 +2,10 @@ import QtQuick 2.15
 import Buttons 1.0
 import "../communicator" as Communicator
 import "../communicator/defaults.js" as CommunicatorDefaults
+import "../panels" as Panels
 
-ModalActuatorPanel {
+// The function that types a key. It stands here, above the panels, for one of its modes is the communicator's.
+Panels.ModalActuatorPanel {
     title: qsTr("Key")
     tooltipText: qsTr("Keyboard")
     icon: "qrc:/gfx/iconmonstr-keyboard-10.svg"
@@ -26,7 +28,7 @@ ModalActuatorPanel {
         }
     })
 
-    KeyboardScanningMode {}
-    SingleKeyMode {}
+    Panels.KeyboardScanningMode {}
+    Panels.SingleKeyMode {}
     Communicator.FullScreenMode {}
 }
