@@ -129,6 +129,13 @@ private slots:
         program.waitForLog(commandTaken);
     }
 
+    void aFreshStartLogsNoMissingLayout()
+    {
+        Program program;
+        program.start({"--minimized"});
+        QVERIFY(!program.log().contains("no layout found"));
+    }
+
     void startWithoutALockSaysSo()
     {
         QProcessEnvironment environment = Program().environment;

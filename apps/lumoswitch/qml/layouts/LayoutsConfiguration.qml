@@ -31,6 +31,12 @@ Configuration {
         return layout || null
     }
 
+    // The layout that the keyboard showed last, or null. The built-in document's "1" names none: a fresh
+    // installation has not shown one yet, which is no fault to log.
+    function currentLayout() {
+        return root.current === enclosed.current ? null : getLayoutById(root.current)
+    }
+
     function getLayoutName(id) {
         const layout = getLayoutById(id)
         return layout ? Document.nameOf(layout) : null

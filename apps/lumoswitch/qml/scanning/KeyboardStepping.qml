@@ -38,7 +38,11 @@ Item {
     }
 
     function setLayoutById(id) {
-        const found = layoutsC.getLayoutById(id)
+        showLayout(layoutsC.getLayoutById(id))
+    }
+
+    // Else the first layout.
+    function showLayout(found) {
         const wanted = found && !found.fullscreen ? found : layoutsC.root.layouts[0]
         if (wanted)
             setLayout(wanted)
@@ -76,7 +80,7 @@ Item {
         window.gridStorage = gridStorage
         window.machine = machine
         layoutsC.generateModel()
-        setLayoutById(layoutsC.root.current)
+        showLayout(layoutsC.currentLayout())
     }
 
     QtObject {
