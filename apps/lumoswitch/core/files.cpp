@@ -2,8 +2,23 @@
 
 #include "core/log.h"
 
+#include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QSaveFile>
+
+namespace {
+
+/// QSaveFile writes beside the file, under its name and six random letters. A word that a person
+/// adds, such as "backup", "Backup" or "BACKUP", is no such copy; one copy in twenty looks like one
+/// and stays too.
+bool isSaveFileSuffix(const QString &letters)
+{
+    const QString rest = letters.mid(1);
+    return rest != rest.toLower() && letters != letters.toUpper();
+}
+
+} // namespace
 
 std::filesystem::path toPath(const QString &path)
 {
@@ -37,6 +52,25 @@ bool writeAtomically(const QString &path, const QByteArray &content)
 
     LOG_ERROR("%ls: %ls", qUtf16Printable(path), qUtf16Printable(file.errorString()));
     return false;
+}
+
+void removeUnfinishedWrites(const QString &folder, const QStringList &names)
+{
+    static const QRegularExpression copy(R"(^(.+)\.([A-Za-z]{6})$)");
+    if (folder.isEmpty())
+        return;
+
+    const QDir dir(folder);
+    for (const QString &name : dir.entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks)) {
+        const QRegularExpressionMatch match = copy.match(name);
+        if (!match.hasMatch() || !isSaveFileSuffix(match.captured(2))
+            || !QDir::match(names, match.captured(1)))
+            continue;
+        if (QFile::remove(dir.filePath(name)))
+            LOG_INFO("removed %ls, left by a write that did not end", qUtf16Printable(name));
+        else
+            LOG_ERROR("could not remove %ls", qUtf16Printable(dir.filePath(name)));
+    }
 }
 
 QString setAside(const QString &path)

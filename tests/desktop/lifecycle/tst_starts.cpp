@@ -4,8 +4,12 @@
 #include "support/desktop/steps.h"
 
 #include <QDir>
+#include <QFile>
 #include <QSettings>
 #include <QSignalSpy>
+
+#include <algorithm>
+#include <iterator>
 
 using namespace desktop;
 
@@ -134,6 +138,29 @@ private slots:
         Program program;
         program.start({"--minimized"});
         QVERIFY(!program.log().contains("no layout found"));
+    }
+
+    void aStartRemovesOnlyWhatAKilledSaveLeftBehind()
+    {
+        const QStringList leftBehind = {"config.json.hfUgbM", "en_US_bigram.trie.lKpXzT",
+                                        "backups/ConfigBackup_Automatic.swbk.yufZVN",
+                                        "noiseModels/Clap.txt.new"};
+        const QStringList users = {"config.json.backup", "config.json.Backup",
+                                   "config.json.BACKUP", "config.json.new",
+                                   "notes.txt.fBzkcS",   "noiseModels/Clap.txt.ctejyo"};
+        Program program;
+        const auto present = [&](const QStringList &files) {
+            QStringList found;
+            std::copy_if(files.begin(), files.end(), std::back_inserter(found),
+                         [&](const QString &file) { return QFile::exists(program.path(file)); });
+            return found;
+        };
+        for (const QString &file : leftBehind + users)
+            program.writeFile(file, "{");
+        program.start({"--minimized"});
+
+        AWAIT_EQUAL(present(leftBehind), QStringList());
+        QCOMPARE(present(users), users);
     }
 
     void startWithoutALockSaysSo()

@@ -1,6 +1,8 @@
 #include "core/app/instance.h"
 
+#include "core/backups.h"
 #include "core/externalcommandlistener.h"
+#include "core/files.h"
 #include "core/log.h"
 #include "core/system.h"
 
@@ -56,6 +58,10 @@ Instance::Role Instance::claim()
     openLog();
     recordOrderlyEnd(false);
     ExternalCommandListener::discardStaleCommands();
+    // A kill in the middle of a save leaves its temporary copy. The noise switch sweeps its own
+    // folder.
+    removeUnfinishedWrites(System::getDirectory(), {"*.json", "*.trie"});
+    removeUnfinishedWrites(Backups::folder(), {"*.swbk", "*.swbkl"});
     return Role::First;
 }
 

@@ -143,6 +143,12 @@ bool NoiseRecognitionSingleton::findModels()
         LOG_DEBUG(QString(QDir().mkdir(folder) ? "Directory created" : "ERROR: mkdir failed"));
     }
 
+    // The framework writes a model beside its file first, and a kill can leave that behind.
+    for (const QString &draft : QDir(folder).entryList({'*' + modelSuffix + ".new"}, QDir::Files)) {
+        if (QFile::remove(folder + '/' + draft))
+            LOG_INFO("removed %ls, left by a save that did not end", qUtf16Printable(draft));
+    }
+
     const QStringList files =
         QDir(folder).entryList({'*' + modelSuffix}, QDir::Files, QDir::NoSort);
     for (const QString &fileName : files) {
