@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtQuick.Layouts 1.15
 import UINative 1.0
 import "../environment" as Environment
+import "../widgets/markup.js" as Markup
 
 // The status rows of the Device section, each known by a name. Their texts are styled text.
 ColumnLayout {
@@ -40,11 +41,12 @@ ColumnLayout {
     }
 
     function showReceiverProgress(message) {
-        showReceiver(escaped(message), false)
+        showReceiver(Markup.escaped(message), false)
     }
 
     function showReceiverConnected(port, name, manufacturer, revision, serial) {
-        showReceiver(headline(qsTr("Connected"), port) + `<br>${escaped(name)}, ${escaped(manufacturer)}<br>`
+        showReceiver(headline(qsTr("Connected"), port)
+                     + `<br>${Markup.escaped(name)}, ${Markup.escaped(manufacturer)}<br>`
                      + field(qsTr("Revision"), revision) + ", " + field(qsTr("S/N"), serial), true)
     }
 
@@ -61,16 +63,11 @@ ColumnLayout {
     }
 
     function headline(caption, value) {
-        return `<b>${caption}:</b> ${escaped(value)}`
+        return `<b>${caption}:</b> ${Markup.escaped(value)}`
     }
 
     function field(caption, value) {
-        return `${caption}: ${escaped(value)}`
-    }
-
-    // What a device says of itself must not be taken for markup.
-    function escaped(text) {
-        return String(text).replace(/&/g, "&amp;").replace(/</g, "&lt;")
+        return `${caption}: ${Markup.escaped(value)}`
     }
 
     function indexOf(name) {

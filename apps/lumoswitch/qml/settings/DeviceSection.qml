@@ -3,6 +3,7 @@ import QtQuick.Layouts 1.15
 import "../buttons" as Buttons
 import "../environment" as Environment
 import "../widgets" as Widgets
+import "../widgets/markup.js" as Markup
 
 // The top of the settings window: the search for devices, and a status row for each one found.
 SettingsSection {
@@ -22,7 +23,7 @@ SettingsSection {
     }
 
     function addTelldusDevice(name, mac, addres) {
-        rows.addDevice(mac, `${rows.escaped(name)}<br>${whereabouts(mac, addres)}`)
+        rows.addDevice(mac, `${Markup.escaped(name)}<br>${whereabouts(mac, addres)}`)
         gatewayRows.push(mac)
     }
 
@@ -90,7 +91,7 @@ SettingsSection {
 
         function onConnectionMade(port, deviceId) {
             boxRow.deviceState = rows.headline(qsTr("Connected"), port) + `<br>HouseMate Z-Wave Controller`
-                                 + `<br>ID: ${rows.escaped(deviceId)}`
+                                 + `<br>ID: ${Markup.escaped(deviceId)}`
         }
     }
 }

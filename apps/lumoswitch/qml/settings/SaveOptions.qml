@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtQuick.Layouts 1.15
 import UINative 1.0
 import "../widgets" as Widgets
+import "../widgets/markup.js" as Markup
 
 Widgets.ColumnLayout {
     id: options
@@ -11,7 +12,7 @@ Widgets.ColumnLayout {
     function makeBackup() {
         layoutsConf.saveUserLayouts()
         const path = systemTasksModule.makeBackup()
-        outcome.text = path ? qsTr("Made backup with name:<br>") + path.replace(/&/g, "&amp;").replace(/</g, "&lt;")
+        outcome.text = path ? qsTr("Made backup with name:<br>") + Markup.escaped(path)
                             : qsTr("Failed to make backup")
         fade.restart()
     }
