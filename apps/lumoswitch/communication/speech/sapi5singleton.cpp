@@ -49,15 +49,6 @@ Sapi5Singleton::Sapi5Singleton(std::unique_ptr<platform::SpeechService> service)
 
 Sapi5Singleton::~Sapi5Singleton() = default;
 
-void Sapi5Singleton::setService(std::unique_ptr<platform::SpeechService> service)
-{
-    const QMutexLocker lock(&m_mutex);
-    destroyVoices();
-    m_service = std::move(service);
-    if (m_referenceCount > 0)
-        init();
-}
-
 void Sapi5Singleton::reference()
 {
     const QMutexLocker lock(&m_mutex);

@@ -26,9 +26,6 @@ public:
     explicit Sapi5Singleton(std::unique_ptr<platform::SpeechService> service);
     ~Sapi5Singleton() override;
 
-    /// Moves to another service, with new voices.
-    void setService(std::unique_ptr<platform::SpeechService> service);
-
     /// The voices exist while the engine is referenced.
     void reference();
     void dereference();

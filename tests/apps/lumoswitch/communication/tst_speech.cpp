@@ -6,14 +6,23 @@
 
 namespace {
 
+std::unique_ptr<FakeSpeechService> fakeService(bool available)
+{
+    auto service = std::make_unique<FakeSpeechService>();
+    service->available = available;
+    return service;
+}
+
 struct Rig
 {
     explicit Rig(bool available = true)
+        : Rig(fakeService(available))
+    {}
+
+    explicit Rig(std::unique_ptr<FakeSpeechService> owned)
+        : service(owned.get())
+        , engine(std::move(owned))
     {
-        auto owned = std::make_unique<FakeSpeechService>();
-        service = owned.get();
-        service->available = available;
-        engine.setService(std::move(owned));
         sapi.setImmediate(true);
     }
 
@@ -24,8 +33,8 @@ struct Rig
         return done.count();
     }
 
-    FakeSpeechService *service = nullptr;
-    Sapi5Singleton engine{std::make_unique<FakeSpeechService>()};
+    FakeSpeechService *service;
+    Sapi5Singleton engine;
     Sapi5 sapi{nullptr, engine};
     QSignalSpy done{&sapi, &Sapi5::speechDone};
     QSignalSpy fed{&sapi, &Sapi5::feeding};
