@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QSettings>
+#include "handoff/applicationsettings.h"
+
 #include <QUrl>
 
 /// Where updates come from and who may sign them: lumoupdate.ini beside the program. Without that
@@ -33,7 +34,7 @@ public:
     void setInhibitsNotifications(bool inhibits);
 
 private:
-    QSettings m_store{"Velmora", "Sorvane Switch"};
+    ApplicationSettings m_store;
 };
 
 /// A folder that only the user can write to, so that an installer cannot be swapped between its

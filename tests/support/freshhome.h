@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/system.h"
+#include "handoff/applicationsettings.h"
 
 #include <QTemporaryDir>
 

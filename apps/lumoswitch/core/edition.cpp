@@ -1,6 +1,6 @@
 #include "core/edition.h"
 
-#include "core/system.h"
+#include "handoff/applicationsettings.h"
 
 const Edition &Edition::of(bool parvel)
 {

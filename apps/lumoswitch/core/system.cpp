@@ -7,10 +7,6 @@
 
 #include <QDir>
 
-ApplicationSettings::ApplicationSettings()
-    : QSettings("Velmora", "Sorvane Switch")
-{}
-
 QString System::getDirectory()
 {
     const auto applicationData = platform::applicationDataFolder();

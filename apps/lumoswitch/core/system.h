@@ -1,14 +1,6 @@
 #pragma once
 
-#include <QSettings>
 #include <QString>
-
-/// The settings store, which both editions and the updater share.
-class ApplicationSettings : public QSettings
-{
-public:
-    ApplicationSettings();
-};
 
 namespace System {
 

@@ -5,6 +5,7 @@
 #include "core/files.h"
 #include "core/log.h"
 #include "core/system.h"
+#include "handoff/applicationsettings.h"
 
 #include <QDateTime>
 #include <QDir>

@@ -1,6 +1,7 @@
 #include "communication/prediction/vli.h"
 #include "communication/prediction/wordcontext.h"
 #include "core/files.h"
+#include "core/system.h"
 #include "support/freshhome.h"
 #include "support/logcapture.h"
 #include "tries.h"

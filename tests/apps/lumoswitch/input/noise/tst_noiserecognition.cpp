@@ -1,4 +1,5 @@
 #include "core/files.h"
+#include "core/system.h"
 #include "support/freshhome.h"
 #include "support/json.h"
 #include "support/logcapture.h"
