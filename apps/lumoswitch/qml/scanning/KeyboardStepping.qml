@@ -41,7 +41,7 @@ Item {
         showLayout(layoutsC.getLayoutById(id))
     }
 
-    // Else the first layout.
+    // Shows `found`, or the first layout where there is none or it is the full-screen one.
     function showLayout(found) {
         const wanted = found && !found.fullscreen ? found : layoutsC.root.layouts[0]
         if (wanted)
