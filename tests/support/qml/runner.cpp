@@ -2,6 +2,7 @@
 
 #include "core/app/rendering.h"
 #include "core/app/runtime.h"
+#include "core/app/translations.h"
 #include "core/app/types.h"
 #include "core/engine.h"
 #include "core/system.h"
@@ -17,6 +18,8 @@
 #include <QQuickView>
 #include <QTest>
 #include <QtQuickTest/quicktest.h>
+
+#include <optional>
 
 namespace {
 
@@ -58,6 +61,7 @@ public slots:
         connect(engine, &QQmlEngine::warnings, this, &Setup::failOnWarnings);
 
         seedProductFolder();
+        m_translations.emplace(); // in the language that the seeded files choose, as in the program
         setApplicationEngine(engine);
         QQmlComponent component(engine, QUrl("qrc:///qml/Main.qml"));
         QObject *main = component.create();
@@ -101,6 +105,7 @@ private:
             QTest::qFail(qUtf8Printable(warnings.first().toString()), __FILE__, __LINE__);
     }
 
+    std::optional<Translations> m_translations;
     DrivenClock m_clock;
     DesktopSteps m_desktop;
     bool m_hasWarned = false;

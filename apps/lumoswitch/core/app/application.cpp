@@ -3,6 +3,7 @@
 #include "core/app/commandline.h"
 #include "core/app/instance.h"
 #include "core/app/rendering.h"
+#include "core/app/translations.h"
 #include "core/app/types.h"
 #include "core/configuration.h"
 #include "core/edition.h"
@@ -13,7 +14,6 @@
 #include "core/secondopenlistener.h"
 
 #include <QIcon>
-#include <QLibraryInfo>
 #include <QMessageBox>
 #include <QThread>
 
@@ -40,14 +40,7 @@ Application::Application(int &argc, char **argv)
     setFallbackSessionManagementEnabled(false);
     setUpRendering();
 
-    // Only the user's own choice overrides the system's language.
-    const QVariantMap localeSettings = Configuration("locale").persistent().toMap();
-    if (localeSettings.contains("current")) {
-        const QLocale locale(localeSettings["current"].toString());
-        LOG_DEBUG("Setting locale '%ls'", qUtf16Printable(locale.name()));
-        QLocale::setDefault(locale);
-    }
-    installTranslators();
+    m_translations.emplace();
 
     readCommandLine();
     registerTypes();
@@ -116,20 +109,6 @@ int Application::run()
     if (result != 0)
         Instance::recordOrderlyEnd(false); // the documents gave up, and the log says why
     return result;
-}
-
-void Application::installTranslators()
-{
-    const QString language = QLocale().name().left(2);
-    const auto install = [&](QTranslator &translator, const char *prefix, const QString &folder) {
-        if (translator.load(prefix + language, folder))
-            installTranslator(&translator);
-    };
-
-    const QString qtFolder = QLibraryInfo::location(QLibraryInfo::TranslationsPath);
-    install(m_qtTranslator, "qt_", qtFolder);
-    install(m_controlsTranslator, "qtquickcontrols_", qtFolder);
-    install(m_programTranslator, "lumoswitch_", ":/translations");
 }
 
 void Application::readCommandLine()

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "core/app/translations.h"
 #include "core/app/updatehandoff.h"
 #include "core/startup.h"
 
 #include <QApplication>
 #include <QQmlApplicationEngine>
-#include <QTranslator>
 
 #include <memory>
 #include <optional>
@@ -33,15 +33,12 @@ private slots:
 
 private:
     int run();
-    void installTranslators();
     void readCommandLine();
     void wakeFirstInstance();
 
     std::optional<UpdateHandOff> m_updateHandOff; // destroyed last
     Startup m_startup;
-    QTranslator m_qtTranslator;
-    QTranslator m_controlsTranslator;
-    QTranslator m_programTranslator;
+    std::optional<Translations> m_translations;
     // Destroyed before the others: its documents make their last saves then.
     std::unique_ptr<QQmlApplicationEngine> m_engine;
     bool m_commandForwarded = false;
