@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import QtQuick.Controls 2.15
 import QtQuick.Window 2.15
 import QtTest 1.15
 import "qrc:/qml/widgets" as Widgets
@@ -158,5 +159,15 @@ TestCase {
         tryVerify(shown, 30000)
         mouseMove(test, 690, 630)
         tryVerify(() => !shown(), 30000)
+    }
+
+    // Such as one on a tab that is left while the pointer rests on it.
+    function test_aHiddenControlTakesItsTooltipAlong() {
+        mouseMove(speak, 5, 5)
+        tryVerify(() => speak.ToolTip.visible)
+        speak.visible = false
+        const shown = speak.ToolTip.visible
+        speak.visible = true
+        verify(!shown)
     }
 }

@@ -4,7 +4,8 @@ import QtQuick.Controls 2.15
 // Gives the item it is declared in a tooltip. All tooltips share one pop-up.
 HoverHandler {
     property string text
-    readonly property bool wanted: hovered && text !== ""
+    // Qt goes on hovering a hidden item, such as one on another tab.
+    readonly property bool wanted: hovered && text !== "" && parent.visible
 
     onWantedChanged: {
         const tip = parent.ToolTip
