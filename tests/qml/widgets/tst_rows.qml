@@ -49,7 +49,7 @@ TestCase {
         }
         Widgets.SettingsPanelColumnDivider {}
         Widgets.ConfirmingCheckRow { id: listen; checkText: "Listen"; messageText: "Really?" }
-        Widgets.CommandLineCommandRow { captionText: "Command"; executeText: "lumoswitch -b 1" }
+        Widgets.CommandLineCommandRow { id: command; captionText: "Command"; executeText: "lumoswitch -b 1" }
         Widgets.LanguageSelectRow { id: language }
         Widgets.ComboBoxRow { id: types; captionText: "Type"; model: clickTypeModel; delegateTextRole: "name" }
         Widgets.ToggleSwitch { text: "Toggle"; checked: true }
@@ -138,6 +138,14 @@ TestCase {
         code.field.selectAll()
         code.field.paste()
         compare(code.text, "lumoswitch -b 1")
+    }
+
+    function test_aLongCommandShowsItsBeginning() {
+        waitForItemPolished(page)
+        const field = Controls.find(page, "Command")
+        command.executeText = "\"" + "/a/long/way/to/".repeat(20) + "lumoswitch\" -m -b 0 -f 0"
+        compare(field.positionAt(field.leftPadding + 1, field.height / 2), 0)
+        command.executeText = "lumoswitch -b 1"
     }
 
     function test_listEntries_data() {

@@ -13,6 +13,8 @@ CaptionRow {
         tooltipText: row.tooltipText
         Layout.fillWidth: true
         Accessible.name: row.captionText
+        // A new text puts the cursor at its end; a command that does not fit is to be read from its start.
+        onTextChanged: cursorPosition = 0
 
         MouseArea {
             anchors.fill: parent
