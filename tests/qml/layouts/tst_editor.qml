@@ -81,6 +81,15 @@ TestCase {
         compare(JSON.parse(desktop.readFile("layouts.json")).layouts.map(layout => layout.name), ["Mine"])
     }
 
+    function test_aBuiltInLayoutShowsAllItsColumns() {
+        click("Copy ABC (ger)")
+        click("Edit ABC (ger)-Copy")
+        const grid = Controls.findAll(editor.pages, item => item.cellWidth !== undefined)[0]
+        waitForItemPolished(grid)
+        verify(grid.contentWidth <= grid.width, grid.contentWidth + " fits in " + grid.width)
+        click("Back")
+    }
+
     function test_items() {
         const stale = gridStorage.getLGSI(layoutsConf.getLayoutById(30), test, false)
         click("Edit Mine")

@@ -64,7 +64,8 @@ Item {
         id: dialog
 
         title: qsTr("Layout editting")
-        width: UINative.scaleX(550)
+        // Room for the seven columns of a built-in layout.
+        width: UINative.scaleX(800)
         height: UINative.scaleY(700)
 
         onVisibleChanged: {

@@ -9,8 +9,11 @@ Flickable {
     id: area
 
     property var layout
-    readonly property real cellWidth: Math.max(layout.grid.cellWidth + layout.grid.cellSpacing,
-                                               UINative.scaleX(100))
+    readonly property real naturalCellWidth: Math.max(layout.grid.cellWidth + layout.grid.cellSpacing,
+                                                      UINative.scaleX(100))
+    // The columns share the width there is, down to the room that a cell's buttons need; the rest scrolls.
+    readonly property real cellWidth: Math.max(UINative.scaleX(64),
+                                               Math.min(naturalCellWidth, Math.floor(width / Math.max(1, cells.columns))))
     // Never lower than the header and a preview of two lines.
     readonly property real cellHeight: Math.max(layout.grid.cellHeight + layout.grid.cellSpacing, 62)
                                        + UINative.scaleY(20)

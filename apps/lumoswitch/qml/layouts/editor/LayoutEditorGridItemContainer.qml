@@ -57,6 +57,8 @@ Item {
             id: preview
 
             anchors.centerIn: parent
+            // Shrunk, not cut, to the cell.
+            scale: Math.min(1, (box.width - 4) / Math.max(1, width), (box.height - 4) / Math.max(1, height))
             layout: cell.layout
         }
     }
