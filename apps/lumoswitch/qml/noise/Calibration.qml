@@ -28,6 +28,9 @@ Widgets.ColumnLayout {
 
     Widgets.SettingsCaption {
         padding: UINative.scaleX(8)
+        // Without its coloured box the command lines up with the rows around it.
+        leftPadding: calibration.hasModel ? padding : 0
+        rightPadding: leftPadding
         text: !calibration.hasModel ? qsTr("Select a model and press start.")
             : testMachine.shouldPass ? qsTr("Give a noise that should pass")
             : qsTr("Give a noise that should not pass")
