@@ -3285,8 +3285,8 @@
         <translation>Speichern und Sichern</translation>
     </message>
     <message>
-        <source>Program version</source>
-        <translation>Programmversion</translation>
+        <source>Program version: %1</source>
+        <translation>Programmversion: %1</translation>
     </message>
 </context>
 <context>

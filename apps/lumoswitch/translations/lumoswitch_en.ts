@@ -3285,8 +3285,8 @@
         <translation>Save options</translation>
     </message>
     <message>
-        <source>Program version</source>
-        <translation>Program version</translation>
+        <source>Program version: %1</source>
+        <translation>Program version: %1</translation>
     </message>
 </context>
 <context>

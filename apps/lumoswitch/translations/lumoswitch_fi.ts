@@ -3285,8 +3285,8 @@
         <translation>Tallennus</translation>
     </message>
     <message>
-        <source>Program version</source>
-        <translation>Ohjelman versio</translation>
+        <source>Program version: %1</source>
+        <translation>Ohjelman versio: %1</translation>
     </message>
 </context>
 <context>

@@ -3285,8 +3285,8 @@
         <translation>Enregistrement</translation>
     </message>
     <message>
-        <source>Program version</source>
-        <translation>Version du programme</translation>
+        <source>Program version: %1</source>
+        <translation>Version du programme : %1</translation>
     </message>
 </context>
 <context>

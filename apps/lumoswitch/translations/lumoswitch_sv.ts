@@ -3285,8 +3285,8 @@
         <translation>Sparade inställningar</translation>
     </message>
     <message>
-        <source>Program version</source>
-        <translation>Programversion</translation>
+        <source>Program version: %1</source>
+        <translation>Programversion: %1</translation>
     </message>
 </context>
 <context>

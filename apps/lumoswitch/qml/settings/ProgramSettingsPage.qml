@@ -44,6 +44,6 @@ Widgets.SettingsPage {
 
     Widgets.SettingsInformation {
         topPadding: UINative.scaleY(12)
-        text: qsTr("Program version") + ": " + Qt.application.version
+        text: qsTr("Program version: %1").arg(Qt.application.version)
     }
 }
