@@ -13,7 +13,8 @@ Flickable {
                                                       UINative.scaleX(100))
     // The columns share the width there is, down to the room that a cell's buttons need; the rest scrolls.
     readonly property real cellWidth: Math.max(UINative.scaleX(64),
-                                               Math.min(naturalCellWidth, Math.floor(width / Math.max(1, cells.columns))))
+                                               Math.min(naturalCellWidth, Math.floor(width / columns)))
+    readonly property int columns: Math.max(1, cells.columns)
     // Never lower than the header and a preview of two lines.
     readonly property real cellHeight: Math.max(layout.grid.cellHeight + layout.grid.cellSpacing, 62)
                                        + UINative.scaleY(20)
