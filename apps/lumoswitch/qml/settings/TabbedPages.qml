@@ -38,7 +38,7 @@ Item {
                 width: settingsTabBar.edgeOf(index + 1) - settingsTabBar.edgeOf(index)
                 verticalPadding: 0
                 implicitHeight: interfaceConfig.controlHeight
-                text: interfaceConfig.parvelEdition ? title.toUpperCase() : title
+                text: title
                 tooltipText: width < implicitWidth ? title : ""
                 Accessible.name: title
             }

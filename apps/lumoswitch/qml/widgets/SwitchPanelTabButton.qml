@@ -11,6 +11,8 @@ T.TabButton {
     readonly property bool branded: checked && interfaceConfig.parvelEdition
     readonly property color inkColor: branded ? "white" : "black"
     readonly property real pictureWidth: picture.visible ? picture.width + (text ? spacing : 0) : 0
+    // The Parvel edition writes every tab in capitals.
+    readonly property string shownText: interfaceConfig.parvelEdition ? text.toUpperCase() : text
 
     // Measured in bold, so that selecting a tab moves none of the others.
     implicitWidth: Math.ceil(boldText.advanceWidth) + pictureWidth + leftPadding + rightPadding
@@ -23,7 +25,7 @@ T.TabButton {
 
     contentItem: Text {
         leftPadding: control.pictureWidth
-        text: control.text
+        text: control.shownText
         font: control.font
         color: control.inkColor
         elide: Text.ElideMiddle
@@ -63,7 +65,7 @@ T.TabButton {
         color: control.inkColor
     }
 
-    TextMetrics { id: boldText; text: control.text; font: UINative.widgetLabelFontBold }
+    TextMetrics { id: boldText; text: control.shownText; font: UINative.widgetLabelFontBold }
     FocusFrame {}
     Tooltip { text: control.tooltipText }
 }
