@@ -25,12 +25,15 @@ Widgets.ColumnLayout {
             Accessible.name: bounds.captionText
             onMoved: test.model.setBounds(newLower, newUpper)
         }
+        // The track ends where that of the slider row below does.
+        Item { Layout.preferredWidth: cutoff.valueWidth }
     }
 
     Reading { captionText: qsTr("Lower bound"); value: test.model.lower }
     Reading { captionText: qsTr("Upper bound"); value: test.model.upper }
 
     Widgets.SliderRow {
+        id: cutoff
         text: qsTr("Dist. cutoff")
         tooltipText: qsTr("Percentage of data that is allowed to be on single center in model. Lower is usually beter.")
         to: 100

@@ -14,6 +14,7 @@ CaptionRow {
     property string unitText
     property string valueText: textOf(control.value)
     readonly property alias slider: control
+    readonly property real valueWidth: valueLabel.width
 
     // The user moved the slider.
     signal moved(real value)
@@ -34,6 +35,7 @@ CaptionRow {
     }
 
     SettingsInformation {
+        id: valueLabel
         text: row.valueText
         wrapMode: Text.NoWrap
         Layout.minimumWidth: Math.max(implicitWidth, UINative.scaleX(56))
