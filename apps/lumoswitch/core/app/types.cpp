@@ -19,6 +19,7 @@
 #include "core/imageprovider.h"
 #include "core/secondopenlistener.h"
 #include "core/sleepsignaler.h"
+#include "core/soundplayer.h"
 #include "core/startup.h"
 #include "core/systemtasks.h"
 #include "core/systemtrayicon.h"
@@ -61,6 +62,7 @@ void registerCoreTypes()
     add<SecondOpenListener>("Shutdown", "SecondOpenListener");
     add<ExternalCommandListener>("Shutdown", "ExternalCommandListener");
     add<SystemTasks>("Shutdown", "SystemTasks");
+    add<SoundPlayer>("Sounds", "SoundPlayer");
     add<SystemTrayIcon>("Buttons", "SystemTrayIcon");
     add<Startup>("Buttons", "Startup");
     add<Configuration>("Buttons", "Configuration");
