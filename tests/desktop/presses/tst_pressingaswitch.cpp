@@ -1,4 +1,5 @@
 #include "support/desktop/loudspeaker.h"
+#include "support/desktop/soundserver.h"
 #include "support/desktop/steps.h"
 #include "support/desktop/switches.h"
 
@@ -75,6 +76,41 @@ private slots:
         AWAIT_EQUAL(editor.text(), "click");
         QVERIFY(!editor.events().contains("press left"));
         AWAIT(loudspeaker.hasSounded());
+    }
+
+    void aSoundServerThatStopsAnsweringHoldsUpOnlyTheSounds()
+    {
+        QJsonObject button = switchOn(F5, "Text", texts({"Yes", "No"}));
+        button["presSoundIndex"] = 1;
+        Program program;
+        startWithSwitches(program, {button}, {{"stepping", QJsonObject{{"delay", 600000}}}});
+        Editor editor;
+        QString typed;
+        const auto chooseTheFirst = [&] {
+            tapKey("F5");
+            program.element("No");
+            tapKey("F5");
+            typed += "Yes";
+            AWAIT_EQUAL(editor.text(), typed);
+        };
+        const auto chooseAndHear = [&] {
+            Loudspeaker loudspeaker;
+            chooseTheFirst();
+            AWAIT(loudspeaker.hasSounded());
+        };
+        chooseAndHear();
+
+        SoundServer server;
+        server.stop();
+        for (int choice = 0; choice < 3; ++choice)
+            chooseTheFirst();
+        server.resume();
+        chooseAndHear();
+
+        server.stop();
+        chooseTheFirst();
+        server.restart();
+        chooseAndHear();
     }
 
     void aChordIsShownWhileHeldAndNoExitLeavesItsKeysDown()

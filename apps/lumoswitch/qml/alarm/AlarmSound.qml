@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtMultimedia 5.15
+import Sounds 1.0 as Sounds
 
 // Plays an alarm's sound once. Unless it is silenced, `ended` always follows, also when it cannot be played.
 Item {
@@ -38,14 +39,11 @@ Item {
         ended(!failure)
     }
 
-    Audio {
+    Sounds.SoundPlayer {
         id: player
 
-        onError: alarmSound.finish(errorString || "error " + error)
-        onStatusChanged: {
-            if (status === Audio.EndOfMedia)
-                alarmSound.finish("")
-        }
+        onFailed: alarmSound.finish(reason)
+        onEnded: alarmSound.finish("")
     }
 
     // Runs while the sound should be playing. A player can also get stuck without a word.

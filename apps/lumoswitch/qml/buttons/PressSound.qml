@@ -26,6 +26,6 @@ Loader {
         if (button.presSoundIndex === PressSounds.name)
             sapi.speakButtonName(button.displayName)
         else if (item)
-            item.playFromStart()
+            item.play()
     }
 }

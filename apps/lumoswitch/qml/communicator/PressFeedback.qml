@@ -23,7 +23,7 @@ Item {
         } else {
             player.active = true
             if (player.item)
-                player.item.playFromStart()
+                player.item.play()
         }
     }
 

@@ -1,10 +1,5 @@
-import QtMultimedia 5.15
+import Sounds 1.0 as Sounds
 
-Audio {
-    function playFromStart() {
-        stop()
-        play()
-    }
-
-    onError: console.log("Error: could not play " + source + ": " + errorString)
+Sounds.SoundPlayer {
+    onFailed: console.log("Error: could not play " + source + ": " + reason)
 }
