@@ -1,8 +1,9 @@
-// Each thing that the program leans on goes away while it is in use. A service does not come
-// back, so each case needs a desktop of its own.
+// Each thing that the program leans on goes away while it is in use. A service comes back only
+// where a case brings it back, so each case needs a desktop of its own.
 
 #include "soak/randomuser.h"
 #include "support/desktop/loudspeaker.h"
+#include "support/desktop/soundserver.h"
 
 #include <csignal>
 
@@ -21,6 +22,11 @@ void signalService(const QString &name, int signal = SIGKILL)
 
 const QString speechService = "speech-dispatcher/pid/speech-dispatcher";
 
+int secondsAfter()
+{
+    return qEnvironmentVariableIntValue("SECONDS_AFTER");
+}
+
 } // namespace
 
 class Losses : public QObject
@@ -38,6 +44,22 @@ class Losses : public QObject
             AWAIT(loudspeaker.hasSounded());
         }
         signalService(service, signal);
+    }
+
+    void hearTheAlarm()
+    {
+        Loudspeaker loudspeaker;
+        home->tap(switchFor(Function::Alarm));
+        AWAIT(loudspeaker.hasSounded());
+    }
+
+    /// It stops answering while a sound plays, and stays so while the user goes on.
+    void hang(SoundServer &server)
+    {
+        hearTheAlarm();
+        server.stop();
+        user->actFor(secondsAfter());
+        user->comeToRest();
     }
 
     void loseWhileSpeaking(int signal)
@@ -77,13 +99,30 @@ private slots:
                     [&] { return home->program.windows().filter(QRegExp("Text|Alarm")).size(); });
             user->comeToRest();
         }
-        user->actFor(qEnvironmentVariableIntValue("SECONDS_AFTER"));
+        user->actFor(secondsAfter());
         user->comeToRest();
         user.reset();
         home.reset();
     }
 
     void soundServer() { loseWhileSounding(Function::Alarm, "sound", SIGKILL); }
+
+    void hungSoundServer()
+    {
+        SoundServer server;
+        hang(server);
+        server.resume();
+        hearTheAlarm();
+    }
+
+    void hungAndReplacedSoundServer()
+    {
+        SoundServer server;
+        hang(server);
+        server.restart();
+        hearTheAlarm();
+    }
+
     void speech() { loseWhileSpeaking(SIGKILL); }
     void hungSpeech() { loseWhileSpeaking(SIGSTOP); }
 
