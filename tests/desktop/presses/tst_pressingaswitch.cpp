@@ -113,6 +113,22 @@ private slots:
         chooseAndHear();
     }
 
+    void itEndsWhileTheSoundServerHangs()
+    {
+        QJsonObject button = switchOn(F5, "Text", texts({"Yes"}));
+        button["presSoundIndex"] = 1;
+        Program program;
+        startWithSwitches(program, {button}, {}, {});
+        Editor editor;
+        SoundServer server;
+        server.stop();
+        tapKey("F5");
+        tapKey("F5");
+        AWAIT_EQUAL(editor.text(), "YesYes");
+        program.closeWindow();
+        QCOMPARE(program.waitForExit(), 0);
+    }
+
     void aChordIsShownWhileHeldAndNoExitLeavesItsKeysDown()
     {
         Program program;
