@@ -29,6 +29,15 @@ ButtonTestCase {
         compare([field.text, field.scanCode, field.isScanCode, captured.count], data.expected)
     }
 
+    function test_everyKeyThatQtKnowsHasAName() {
+        const keys = Object.keys(Qt).filter(each => each.startsWith("Key_") && each !== "Key_unknown")
+        const unnamed = keys.filter(each => {
+            field.capture(Qt[each], 0x1E, Qt.NoModifier)
+            return field.text === "Press a key"
+        })
+        compare(unnamed, [])
+    }
+
     function test_aRealChordIsStoredWithItsModifiers() {
         const panel = addButton({ keyActuator: { configMode: "Key" } })
         press(control("Alt", panel))
