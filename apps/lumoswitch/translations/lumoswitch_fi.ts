@@ -3532,7 +3532,7 @@
     </message>
     <message>
         <source>Suspend</source>
-        <translation>Keskeytystila</translation>
+        <translation>Keskeytä</translation>
     </message>
     <message>
         <source>ContrastAdjust</source>

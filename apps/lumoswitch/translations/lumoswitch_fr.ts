@@ -2852,7 +2852,7 @@
     </message>
     <message>
         <source>toggle</source>
-        <translation>Bascule eisū</translation>
+        <translation>Bascule Eisu</translation>
     </message>
     <message>
         <source>Hangul</source>
@@ -3096,7 +3096,7 @@
     </message>
     <message>
         <source>Standby</source>
-        <translation>Attente</translation>
+        <translation>Mise en veille</translation>
     </message>
     <message>
         <source>OpenUrl</source>

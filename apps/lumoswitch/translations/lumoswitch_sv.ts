@@ -3096,7 +3096,7 @@
     </message>
     <message>
         <source>Standby</source>
-        <translation>Vänteläge</translation>
+        <translation>Standby</translation>
     </message>
     <message>
         <source>OpenUrl</source>
@@ -3532,7 +3532,7 @@
     </message>
     <message>
         <source>Suspend</source>
-        <translation>Pausläge</translation>
+        <translation>Vänteläge</translation>
     </message>
     <message>
         <source>ContrastAdjust</source>
