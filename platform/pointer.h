@@ -21,6 +21,9 @@ public:
     virtual Result<Point> position() = 0;
     /// A position outside the desktop moves the pointer to the nearest edge.
     virtual Result<> moveTo(Point position) = 0;
+    /// Takes the pointer off the screen or puts it back. Each hide is undone by one show.
+    virtual Result<> hide() = 0;
+    virtual Result<> show() = 0;
 };
 
 /// Never null: without a desktop it is the calls that fail.

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -78,7 +79,14 @@ struct UsbSerialPorts
 /// The serial ports of the plugged-in USB devices of one make.
 Result<UsbSerialPorts> usbSerialPorts(std::uint16_t vendorId, std::uint16_t productId);
 
-/// The names of the ports that the "virtual COM port" (VCP) driver of USB serial bridges provides.
-Result<std::vector<std::string>> virtualSerialPorts();
+struct VirtualSerialPorts
+{
+    std::vector<std::string> names;
+    /// What ended the listing early; the names found before it are kept.
+    std::optional<Error> failure;
+};
+
+/// The ports that the "virtual COM port" (VCP) driver of USB serial bridges provides.
+Result<VirtualSerialPorts> virtualSerialPorts();
 
 } // namespace platform

@@ -3,8 +3,10 @@
 #include "platform/linux/x11_requests.h"
 
 #include <X11/extensions/XTest.h>
+#include <X11/extensions/Xfixes.h>
 
 #include <algorithm>
+#include <cerrno>
 
 namespace platform {
 namespace {
@@ -39,8 +41,31 @@ public:
         return x11::sync(*display);
     }
 
+    // The server counts the hides of each client, and forgets them when the client goes.
+    Result<> hide() override { return changeVisibility(XFixesHideCursor); }
+    Result<> show() override { return changeVisibility(XFixesShowCursor); }
+
 private:
+    Result<> changeVisibility(void (*change)(Display *, Window))
+    {
+        const Result<Display *> display = m_connection.display();
+        if (!display)
+            return display.error();
+        if (!m_hasFixes) {
+            int unused = 0;
+            int major = 4; // the first to hide the pointer
+            int minor = 0;
+            if (!XFixesQueryExtension(*display, &unused, &unused)
+                || !XFixesQueryVersion(*display, &major, &minor) || major < 4)
+                return Error{ENOTSUP, "The X server lacks XFixes 4"};
+            m_hasFixes = true;
+        }
+        change(*display, DefaultRootWindow(*display));
+        return x11::sync(*display);
+    }
+
     x11::Connection m_connection;
+    bool m_hasFixes = false;
 };
 
 } // namespace

@@ -77,16 +77,16 @@ Result<UsbSerialPorts> usbSerialPorts(std::uint16_t vendorId, std::uint16_t prod
     return found;
 }
 
-Result<std::vector<std::string>> virtualSerialPorts()
+Result<VirtualSerialPorts> virtualSerialPorts()
 {
-    std::vector<std::string> names;
+    VirtualSerialPorts found;
     const auto listed = forEachUsbTerminal([&](udev_device *terminal, udev_device *) {
         if (textOf(udev_device_get_driver(udev_device_get_parent(terminal))) == virtualPortDriver)
-            names.push_back(textOf(udev_device_get_sysname(terminal)));
+            found.names.push_back(textOf(udev_device_get_sysname(terminal)));
     });
     if (!listed)
         return listed.error();
-    return names;
+    return found;
 }
 
 } // namespace platform

@@ -20,6 +20,19 @@ public:
     {
         return checked(SetCursorPos(position.x, position.y));
     }
+
+    // The system counts the hides and shows of each thread; the answer is that count.
+    Result<> hide() override
+    {
+        ShowCursor(FALSE);
+        return {};
+    }
+
+    Result<> show() override
+    {
+        ShowCursor(TRUE);
+        return {};
+    }
 };
 
 } // namespace

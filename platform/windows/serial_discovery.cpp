@@ -90,7 +90,7 @@ Result<UsbSerialPorts> usbSerialPorts(std::uint16_t vendorId, std::uint16_t prod
     return found;
 }
 
-Result<std::vector<std::string>> virtualSerialPorts()
+Result<VirtualSerialPorts> virtualSerialPorts()
 {
     HKEY opened = nullptr;
     if (const LSTATUS error = RegOpenKeyExW(HKEY_LOCAL_MACHINE, LR"(HARDWARE\DEVICEMAP\SERIALCOMM)",
@@ -98,7 +98,7 @@ Result<std::vector<std::string>> virtualSerialPorts()
         return systemError(error);
     const RegistryKey portMap(opened);
 
-    std::vector<std::string> ports;
+    VirtualSerialPorts found;
     for (DWORD index = 0;; ++index) {
         wchar_t device[256];
         DWORD length = std::size(device);
@@ -106,12 +106,15 @@ Result<std::vector<std::string>> virtualSerialPorts()
                                              nullptr, nullptr, nullptr);
         if (status == ERROR_MORE_DATA)
             continue;
-        if (status != ERROR_SUCCESS)
-            return ports;
+        if (status != ERROR_SUCCESS) {
+            if (status != ERROR_NO_MORE_ITEMS)
+                found.failure = systemError(status);
+            return found;
+        }
         if (!std::wcsstr(device, L"VCP"))
             continue;
         if (const Result<std::string> port = readRegistryText(portMap.get(), nullptr, device))
-            ports.push_back(*port);
+            found.names.push_back(*port);
     }
 }
 

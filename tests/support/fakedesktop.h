@@ -7,6 +7,8 @@
 #include <QPoint>
 #include <QStringList>
 
+#include <functional>
+
 /// While it exists, the hooks and the actuators work on it in place of the real desktop. It starts
 /// with the hooks installed and listening to both keyboard and mouse.
 class FakeDesktop
@@ -51,6 +53,10 @@ public:
     std::uint32_t timeMs = 0;
     bool numLock = false;
     QPoint pointer;
+    /// Reads of the pointer's position fail with it.
+    std::optional<platform::Error> pointerError;
+    /// Runs as the pointer is hidden, as the user's hand or a failing system would.
+    std::function<void()> whileHidden;
     std::optional<platform::WindowId> foregroundWindow = 1;
     std::optional<platform::WindowId> windowUnderPointer = 2;
     /// The calls that start with this text fail with the code 5, and are recorded as "refused".
@@ -154,6 +160,8 @@ private:
 
         platform::Result<platform::Point> position() override
         {
+            if (desktop.pointerError)
+                return *desktop.pointerError;
             return platform::Point{desktop.pointer.x(), desktop.pointer.y()};
         }
         Result moveTo(platform::Point position) override
@@ -161,6 +169,14 @@ private:
             desktop.pointer = {position.x, position.y};
             return desktop.record(QString("move to %1,%2").arg(position.x).arg(position.y));
         }
+        Result hide() override
+        {
+            const Result result = desktop.record("hide");
+            if (result && desktop.whileHidden)
+                desktop.whileHidden();
+            return result;
+        }
+        Result show() override { return desktop.record("show"); }
     };
 
     struct Windows : Fake<platform::WindowControl>

@@ -43,8 +43,20 @@ void MouseActuator::press(bool isRepeat)
         return;
 
     if (m_type == Position) {
-        if (const platform::Result<> moved = moveFrom(*position); !moved)
+        // Hidden, it does not show on its way. The user may have moved it meanwhile, so it moves
+        // on from where it is now.
+        platform::Pointer &pointer = *desktop.pointer;
+        const platform::Result<> hidden = pointer.hide();
+        if (!hidden)
+            LOG_ERROR("ShowCursor: %i", hidden.error().code);
+        if (const platform::Result<platform::Point> now = pointer.position(); !now)
+            LOG_ERROR("GetCurosrPos: %i", now.error().code);
+        else if (const platform::Result<> moved = moveFrom(*now); !moved)
             LOG_ERROR("SetCursorPos: %i", moved.error().code);
+        if (hidden) {
+            if (const platform::Result<> shown = pointer.show(); !shown)
+                LOG_ERROR("ShowCursor: %i", shown.error().code);
+        }
     } else if (m_type == Window) {
         LOG_DEBUG("doing some window operation");
         operate(*window, "MouseActuator::press");

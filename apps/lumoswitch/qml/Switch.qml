@@ -94,6 +94,8 @@ Item {
                 buttons.executeExternal(btn, act, actTarget)
             else if (/^\d+$/.test(actTarget))
                 deviceListManager.actuate(Number(actTarget))
+            else
+                console.log(`Error: device target "${actTarget}" is not a valid id string`)
         }
     }
 

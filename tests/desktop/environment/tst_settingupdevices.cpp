@@ -95,6 +95,8 @@ private slots:
 
         program.saveAndRestart();
         program.waitForLog("Added IrTrans device");
+        program.runAgain({"-m", "-b", "-1", "-f", "0", "-t", "Television"});
+        program.waitForLog(R"(Error: device target "Television" is not a valid id string)");
         program.runAgain({"-m", "-b", "-1", "-f", "0", "-t", "0"});
         AWAIT(transmitter->received.contains("Asndhex H1A2B3C4D\r"));
     }

@@ -160,6 +160,25 @@ private slots:
         QCOMPARE(program.waitForExit(), 0);
         QVERIFY(program.document("config").contains("startup"));
     }
+
+    void theParvelEditionStaysOpenWhenItCannotSave()
+    {
+        Program program(Program::Edition::Parvel);
+        program.start();
+        openPage(program, "Program settings");
+        program.click("Launch on Windows startup");
+        AWAIT(program.element("Launch on Windows startup").is(Element::State::Checked));
+        QVERIFY(QDir().mkpath(program.path("config.json/in the way")));
+        program.closeWindow();
+        program.element("The settings could not be saved. Check that there is room on the disk.");
+        program.click("OK");
+        QVERIFY(program.isRunning() && program.shows("Launch on Windows startup"));
+
+        QVERIFY(QDir(program.path("config.json")).removeRecursively());
+        program.closeWindow();
+        QCOMPARE(program.waitForExit(), 0);
+        QVERIFY(program.document("config").contains("startup"));
+    }
 };
 
 QTEST_GUILESS_MAIN(NewUser)

@@ -91,9 +91,10 @@ TEST(DeviceContract, SearchesSucceedWithNothingToFind)
 
 TEST(DeviceContract, TheVirtualPortsAreListedByNamesThatAreAccepted)
 {
-    const auto names = virtualSerialPorts();
-    ASSERT_TRUE(succeeded(names));
-    EXPECT_THAT(*names, testing::Each(testing::Truly(isSerialPortName)));
+    const auto found = virtualSerialPorts();
+    ASSERT_TRUE(succeeded(found));
+    EXPECT_FALSE(found->failure);
+    EXPECT_THAT(found->names, testing::Each(testing::Truly(isSerialPortName)));
     for (const char *name : {"", "COM", "COM1/../C:", "PhysicalDrive0"})
         EXPECT_FALSE(isSerialPortName(name)) << name;
 }
@@ -108,10 +109,10 @@ TEST(DeviceContract, OnlyThePortsOfTheVirtualPortDriverAreListed)
     usb->plug({0x155A, 0x1006, "0042", "Eldat", "Easywave", TestUsbPort::Other});
     usb->plug({0x0403, 0x6001, "A602", "FTDI", "USB UART", TestUsbPort::Absent});
 
-    const auto names = virtualSerialPorts();
-    ASSERT_TRUE(succeeded(names));
-    EXPECT_THAT(*names, testing::UnorderedElementsAreArray(bridges));
-    EXPECT_THAT(*names, testing::Each(testing::Truly(isSerialPortName)));
+    const auto found = virtualSerialPorts();
+    ASSERT_TRUE(succeeded(found));
+    EXPECT_THAT(found->names, testing::UnorderedElementsAreArray(bridges));
+    EXPECT_THAT(found->names, testing::Each(testing::Truly(isSerialPortName)));
 }
 
 TEST(DeviceContract, TheUsbPortsOfOneMakeAreFound)

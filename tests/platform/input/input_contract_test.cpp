@@ -86,10 +86,12 @@ TEST_F(InputContract, EachHookIsRemovedOnItsOwn)
     EXPECT_THAT(swallowing.injected(), ElementsAre(mouse::Middle, -mouse::Middle));
 }
 
-TEST_F(InputContract, ThePointerMovesInPixelsAndInFractionsOfTheDesktop)
+TEST_F(InputContract, ThePointerMovesInPixelsAndInFractionsOfTheDesktopAlsoHidden)
 {
+    ASSERT_TRUE(pointer->hide());
     ASSERT_TRUE(pointer->moveTo({120, 80}));
     EXPECT_EQ(pointerPosition(), std::pair(120, 80));
+    ASSERT_TRUE(pointer->show());
     ASSERT_TRUE(pointer->moveTo({-5, 80}));
     EXPECT_EQ(pointerPosition(), std::pair(0, 80));
 

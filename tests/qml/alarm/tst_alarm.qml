@@ -83,16 +83,17 @@ TestCase {
         compare([sapi.said.length, done.count], [3, 1])
     }
 
-    function test_aSoundThatCannotBePlayedCountsAsEnded_data() {
+    function test_aChosenSoundThatCannotBePlayedGivesWayToTheBuiltInOne_data() {
         desktop.writeFile("damaged.wav", "This is no sound.")
         return [{ tag: "missing.wav" }, { tag: "damaged.wav" }]
     }
 
-    function test_aSoundThatCannotBePlayedCountsAsEnded(data) {
-        sapi.behaviour = "fails"
-        start({ useSoundFile: true, customSound: desktop.productPath(data.tag), repeatsAmount: 2 })
+    function test_aChosenSoundThatCannotBePlayedGivesWayToTheBuiltInOne(data) {
+        desktop.listen()
+        start({ useSoundFile: true, useMessage: false, customSound: desktop.productPath(data.tag), repeatsAmount: 2 })
+        tryVerify(() => desktop.hasSounded(), patience)
         tryCompare(alarm, "running", false, patience)
-        compare(sapi.said.length, 2)
+        compare([sapi.said, done.count], [[], 1])
     }
 
     function test_itDoesNotStartWithoutPermissionOrAnythingToPlay() {

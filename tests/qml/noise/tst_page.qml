@@ -145,7 +145,7 @@ ButtonTestCase {
 
     function test_calibration_repeats_what_was_not_heard_and_applies_its_limits() {
         click("Test")
-        see("Test 1/12")
+        see("Test 0/12")
         give(0)
         verify(shows("No voice detected. Redoing the test.") && shows("Test 1/12") && !shows("Rerecord"))
         verify(!control("Manual", page).enabled)
@@ -172,7 +172,7 @@ ButtonTestCase {
         compare(nr.samples.slice(12).sort().join(""), "0001122")
         see("Error performing calibration.")
         click("Finish")
-        see("Test 1/12")
+        see("Test 0/12")
         compare(nr.samples, [])
     }
 
@@ -180,14 +180,14 @@ ButtonTestCase {
         click("Test")
         give(50)
         click("Abort test")
-        see("Test 1/12")
+        see("Test 0/12")
         tryVerify(() => control("Manual", page).enabled, patience)
 
         give(50)
         click("Start recording")
         see("Stop recording")
         control("Available models", page).incrementCurrentIndex()
-        see("Test 1/12")
+        see("Test 0/12")
         verify(!nr.recording)
         compare(nr.samples, [])
 

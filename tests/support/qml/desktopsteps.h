@@ -1,6 +1,7 @@
 #pragma once
 
 #include "support/desktop/editor.h"
+#include "support/desktop/loudspeaker.h"
 #include "support/desktop/user.h"
 
 #include <QObject>
@@ -29,10 +30,15 @@ public slots:
     bool editorHasFocus() const { return m_editor.value().hasFocus(); }
     QRect editorRect(const QString &name) const { return m_editor.value().element(name).rect(); }
 
+    /// Listens to the loudspeaker from now on.
+    void listen() { m_loudspeaker.emplace(); }
+    bool hasSounded() { return m_loudspeaker.value().hasSounded(); }
+
     QString productPath(const QString &relative) const;
     QString readFile(const QString &relative) const;
     void writeFile(const QString &relative, const QString &content) const;
 
 private:
     std::optional<desktop::Editor> m_editor;
+    std::optional<desktop::Loudspeaker> m_loudspeaker;
 };

@@ -24,6 +24,9 @@ void DeviceListManager::load(const QVariant &state)
         if (count() == countBefore) {
             LOG_ERROR("A stored target is of an unknown kind");
             m_unknownTargets.append(target);
+            // It is saved again with its identifier, which buttons and command lines may name.
+            if (const QVariant id = target.toMap().value("targetId"); id.isValid())
+                m_targets.holdBack(id.toInt());
         }
     }
     if (stored.isEmpty())

@@ -13,7 +13,7 @@ DeviceActuatorTarget *DeviceTargetList::find(int targetId) const
 
 int DeviceTargetList::nextFreeId()
 {
-    while (find(m_idCounter))
+    while (find(m_idCounter) || m_heldBack.contains(m_idCounter))
         ++m_idCounter;
     return m_idCounter++;
 }

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QSet>
 
 class DeviceActuatorTarget;
 
@@ -11,8 +12,11 @@ class DeviceTargetList : public QList<DeviceActuatorTarget *>
 public:
     /// The first target with that identifier, or null.
     DeviceActuatorTarget *find(int targetId) const;
-    /// An identifier that no target of the list carries and that has not been handed out before.
+    /// An identifier that no target of the list carries, that is not held back and that has not
+    /// been handed out before.
     int nextFreeId();
+    /// Keeps an identifier from being handed out, for a target that is kept outside the list.
+    void holdBack(int targetId) { m_heldBack.insert(targetId); }
     /// Appends the target, after giving it an identifier if it has none.
     void add(DeviceActuatorTarget *target);
     /// The list in the form that QML reads.
@@ -20,4 +24,5 @@ public:
 
 private:
     int m_idCounter = 0;
+    QSet<int> m_heldBack;
 };

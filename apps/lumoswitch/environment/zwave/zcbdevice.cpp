@@ -68,10 +68,12 @@ void ZCBDevice::findDevices()
     clearQueue();
     m_chosenPort.clear();
 
-    for (const std::string &port : *ports)
+    if (ports->failure)
+        LOG_DEBUG("ERROR: error %i happened while seeking devices", ports->failure->code);
+    for (const std::string &port : ports->names)
         m_queue.enqueue({Type::ConnectionTest, QString::fromStdString(port)});
     emit discoveryProgress(m_queue.size());
-    if (ports->empty())
+    if (ports->names.empty())
         storeIfChanged(this, m_seeking, false, &ZCBDevice::notifySeeking);
     processCommand();
 }

@@ -8,14 +8,13 @@ Item {
 
     signal ended(bool played)
 
+    readonly property url builtIn: systemTasksModule.soundUrl("alarm.wav")
+
     // `file` is "default", a URL or a path; `volume` is from 0 to 100.
     function sound(file, volume) {
-        silence()
-        player.source = urlOf(file)
         player.volume = QtMultimedia.convertVolume(volume / 100, QtMultimedia.LogarithmicVolumeScale,
                                                    QtMultimedia.LinearVolumeScale)
-        watch.start()
-        player.play()
+        play(urlOf(file))
     }
 
     function silence() {
@@ -25,9 +24,16 @@ Item {
 
     function urlOf(file) {
         if (file === "default" || file === "")
-            return systemTasksModule.soundUrl("alarm.wav")
+            return builtIn
         // One letter before the colon is a drive.
         return /^[a-z]{2,}:/i.test(file) ? file : systemTasksModule.pathToUrl(file)
+    }
+
+    function play(url) {
+        silence()
+        player.source = url
+        watch.start()
+        player.play()
     }
 
     function finish(failure) {
@@ -35,6 +41,12 @@ Item {
             return
         if (failure)
             console.log(`Error: could not play the alarm sound ${player.source}: ${failure}`)
+        // A file that was moved or damaged must not leave the alarm silent.
+        if (failure && String(player.source) !== String(builtIn)) {
+            console.log("Playing the built-in alarm sound instead")
+            play(builtIn)
+            return
+        }
         silence()
         ended(!failure)
     }

@@ -45,7 +45,9 @@ Widgets.ColumnLayout {
     }
 
     Widgets.SettingsInformation {
-        readonly property int number: calibration.hasModel ? Math.min(testMachine.round + 1, calibration.length) : 0
+        // Counts from the first sound on; before it, the first entry is only waiting to be started.
+        readonly property int number: calibration.hasModel && !testMachine.atStart
+                                      ? Math.min(testMachine.round + 1, calibration.length) : 0
 
         text: qsTr("Test %1/%2").arg(number).arg(calibration.length)
     }

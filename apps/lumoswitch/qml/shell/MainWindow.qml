@@ -87,7 +87,9 @@ Widgets.ContentWindow {
         if (config.changed && main.loadBackup === "") {
             if (!systemTasksModule.isParvelVersion())
                 return savePendingDialog.open()
-            saveSettings()
+            // Without the question, the user has no other moment to learn that the edits were not kept.
+            if (!saveOrComplain())
+                return
         }
         beginShutdown()
     }

@@ -97,8 +97,9 @@ private slots:
         row("unknown button", click, "'buttonType': 3", "nothing|nothing");
         row("wheel", click, "'type': 1, 'wheel': -5", "wheel -5");
         row("side wheel", click, "'type': 1, 'wheel': 2, 'wheelType': 1", "side wheel 2");
-        row("move up and right", click, "'type': 2, 'x': 10, 'y': 10", "move to 110,90");
-        row("move to", click, "'type': 2, 'positionType': 1, 'x': 7, 'y': 8", "move to 7,8");
+        row("move up and right", click, "'type': 2, 'x': 10, 'y': 10", "hide|move to 110,90|show");
+        row("move to", click, "'type': 2, 'positionType': 1, 'x': 7, 'y': 8",
+            "hide|move to 7,8|show");
         row("window under pointer", click, "'type': 3", "activate 2");
     }
 
@@ -183,6 +184,26 @@ private slots:
 
         Desktop::instance().input.releaseAll();
         QCOMPARE(desktop.takeCalls(), QStringList({"-8", "-left"}));
+    }
+
+    void aMoveStartsFromWhereThePointerIsOnceHidden()
+    {
+        FakeDesktop desktop;
+        desktop.pointer = {100, 100};
+        desktop.whileHidden = [&] { desktop.pointer = {300, 300}; };
+        click("'type': 2, 'x': 10, 'y': 10");
+        QCOMPARE(desktop.takeCalls(), QStringList({"hide", "move to 310,290", "show"}));
+
+        desktop.whileHidden = [&] { desktop.pointerError = Error{5, "Access is denied"}; };
+        QTest::ignoreMessage(QtDebugMsg, "\"error: MouseActuator::press: GetCurosrPos: 5\"");
+        click("'type': 2, 'x': 10, 'y': 10");
+        QCOMPARE(desktop.takeCalls(), QStringList({"hide", "show"}));
+
+        desktop.pointerError.reset();
+        desktop.refuse = "hide";
+        QTest::ignoreMessage(QtDebugMsg, "\"error: MouseActuator::press: ShowCursor: 5\"");
+        click("'type': 2, 'x': 10, 'y': 10");
+        QCOMPARE(desktop.takeCalls(), QStringList({"refused", "move to 320,280"}));
     }
 
     void repeatsAndMissingWindowsDoNothing()

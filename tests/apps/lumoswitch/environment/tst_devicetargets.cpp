@@ -142,12 +142,14 @@ private slots:
         QCOMPARE(list.add(), 7);
     }
 
-    void aTargetOfAnUnknownKindSurvivesSaving()
+    void aTargetOfAnUnknownKindSurvivesSavingAndKeepsItsIdentifier()
     {
-        const QVariantMap root = withTargets({QVariantMap{{"sendingDevice", 9}, {"pin", 4}}});
+        const QVariantMap root =
+            withTargets({QVariantMap{{"sendingDevice", 9}, {"pin", 4}, {"targetId", 0}}});
         DeviceList list;
         list.load(root);
         QCOMPARE(list.save({}).toMap(), root);
+        QCOMPARE(list.add(), 1);
     }
 
     void aButtonFollowsTheDeviceList()

@@ -167,7 +167,7 @@ private slots:
         const simulated::SerialDevice receiver('\r');
         bus.plug(*m_device, simulated::zWaveBridge, 0);
         bus.plug(receiver, simulated::radioReceiver, 1);
-        QCOMPARE(*platform::virtualSerialPorts(), std::vector<std::string>{"ttyUSB0"});
+        QCOMPARE(platform::virtualSerialPorts()->names, std::vector<std::string>{"ttyUSB0"});
 
         const auto found = UsbDeviceDiscoverer::getDevices().value();
         QCOMPARE(found.size(), 1);
