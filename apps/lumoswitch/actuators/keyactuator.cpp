@@ -34,7 +34,8 @@ KeyActuator::~KeyActuator()
 
 void KeyActuator::press()
 {
-    LOG_DEBUG("press. mode: %i, code: %i, text: %ls", m_mode, m_code, qUtf16Printable(m_text));
+    LOG_DEBUG("press. mode: %i, code: %ls, text: %ls", m_mode, qUtf16Printable(loggedCode()),
+              qUtf16Printable(withheld(m_text)));
     platform::Result<> sent;
     if (m_mode == ModeScanCode) {
         LOG_DEBUG("scanCodeMode");
@@ -48,7 +49,8 @@ void KeyActuator::press()
 
 void KeyActuator::release()
 {
-    LOG_DEBUG("release. mode: %i, code: %i, text: %ls", m_mode, m_code, qUtf16Printable(m_text));
+    LOG_DEBUG("release. mode: %i, code: %ls, text: %ls", m_mode, qUtf16Printable(loggedCode()),
+              qUtf16Printable(withheld(m_text)));
     std::vector<KeyInput> keyUps;
     if (m_mode == ModeScanCode) {
         for (const ChordKey &key : chord())
@@ -89,6 +91,12 @@ KeyInput KeyActuator::character(bool down) const
             return {KeyInput::VirtualKey, key, down};
     }
     return {KeyInput::Unicode, quint16(m_code), down};
+}
+
+/// A character is one of the text being typed, which the log does not keep.
+QString KeyActuator::loggedCode() const
+{
+    return m_mode == ModeUnicode ? withheld(QString(QChar(m_code))) : QString::number(m_code);
 }
 
 void KeyActuator::load(const QVariant &state)

@@ -52,6 +52,7 @@ signals:
 private:
     std::vector<ChordKey> chord() const;
     platform::KeyInput character(bool down) const;
+    QString loggedCode() const;
 
     QString m_text;
     uint m_code = 0;

@@ -16,7 +16,7 @@ void TextActuatorItem::send()
     const QString text = string();
     if (text.isEmpty() && !m_endWithEnter)
         return;
-    LOG_DEBUG("sending: %ls", qUtf16Printable(text));
+    LOG_DEBUG("sending: %ls", qUtf16Printable(withheld(text)));
 
     const auto tap = [](KeyInput::Form form, quint16 code) {
         InputSender &input = Desktop::instance().input;

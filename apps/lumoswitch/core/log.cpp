@@ -43,6 +43,14 @@ void log(const char *level, const char *function, const char *format, ...) noexc
     va_end(arguments);
 }
 
+QString withheld(const QString &text)
+{
+    // Characters, not UTF-16 units, as the user counts them.
+    const int length = text.toUcs4().size();
+    return length == 1 ? QStringLiteral("<1 character>")
+                       : QStringLiteral("<%1 characters>").arg(length);
+}
+
 QByteArray logFunctionName(const char *signature)
 {
     QByteArray name;

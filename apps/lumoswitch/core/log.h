@@ -15,6 +15,11 @@ void log(const char *level, const char *function, const QString &message) noexce
 void log(const char *level, const char *function, const char *format, ...) noexcept
     Q_ATTRIBUTE_FORMAT_PRINTF(3, 4);
 
+/// What a log line says in place of a text that the user typed, spoke, stored or copied: its
+/// length, as "<12 characters>". Such a text can be a password or a private conversation, and the
+/// log is kept, crash copies too.
+QString withheld(const QString &text);
+
 /// "Class::method" out of a compiler's function signature. A lambda gets the name of the function
 /// around it.
 QByteArray logFunctionName(const char *signature);

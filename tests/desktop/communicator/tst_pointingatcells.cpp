@@ -62,7 +62,7 @@ private slots:
         dwellOn("I want to eat.");
         AWAIT_EQUAL(communicator.message(), QString("I want to eat."));
         dwellOn("Speak");
-        program.waitForLog("spoken text: 'I want to eat.'");
+        program.waitForLog("spoken text: <14 characters>");
         dwellOn("Alarm");
         AWAIT(communicator.offers("Stop alarm"));
     }

@@ -25,7 +25,7 @@ private slots:
 
         Loudspeaker loudspeaker;
         communicator.scanTo({"Speak"});
-        program.waitForLog("spoken text: 'eat. '");
+        program.waitForLog("spoken text: <5 characters>");
         AWAIT(loudspeaker.hasSounded());
 
         communicator.scanTo({"Exit", "Yes"});

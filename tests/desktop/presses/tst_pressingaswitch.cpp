@@ -155,15 +155,19 @@ private slots:
         startWithSwitches(program, {switchOn(F5, "Text", texts({"x"}))});
         Editor editor;
         const auto escapeThrice = [] { runTool("xdotool", {"key", "Escape", "Escape", "Escape"}); };
+        // "Stopped listening input", then "Started listening input"
+        const auto announcements = [&] {
+            return program.log().count("speak: text: <23 characters>");
+        };
 
         escapeThrice();
-        program.waitForLog("Stopped listening input");
+        AWAIT_EQUAL(announcements(), 1);
         program.waitForLog("sapi.onStartInputStream");
         tapKey("F5");
         AWAIT(editor.events().contains("press F5"));
 
         escapeThrice();
-        program.waitForLog("Started listening input");
+        AWAIT_EQUAL(announcements(), 2);
         tapKey("F5");
         AWAIT_EQUAL(editor.text(), "x");
     }

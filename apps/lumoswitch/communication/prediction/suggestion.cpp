@@ -62,7 +62,7 @@ QVariantList Suggestion::getNBestWords(const QVariantList &existingSuggestions,
         return words;
     }
 
-    LOG_DEBUG("suggestions for %ls", qUtf16Printable(prefix));
+    LOG_DEBUG("suggestions for %ls", qUtf16Printable(withheld(prefix)));
     const auto context = WordContext::atEndOf(prefix);
     appendFromNgrams(words, suggestionNumber, context);
     appendBest(words, suggestionNumber - words.size(), *m_vocabularyTrie, context.fragment.toUtf8(),
@@ -70,12 +70,13 @@ QVariantList Suggestion::getNBestWords(const QVariantList &existingSuggestions,
     if (words.size() >= suggestionNumber)
         return words;
 
-    LOG_DEBUG("found only %i suggetions for %ls", words.size(), qUtf16Printable(context.fragment));
+    LOG_DEBUG("found only %i suggetions for %ls", words.size(),
+              qUtf16Printable(withheld(context.fragment)));
     if (!firstIteration || context.fragment.isEmpty())
         return words;
     const QString flipped = withFirstLetterFlipped(context.fragment);
     LOG_DEBUG("failed to get enought suggestions. Trying with %ls instead",
-              qUtf16Printable(flipped));
+              qUtf16Printable(withheld(flipped)));
     return getNBestWords(words, suggestionNumber, flipped, false);
 }
 
@@ -83,7 +84,8 @@ void Suggestion::appendFromNgrams(QVariantList &words, int count, const WordCont
 {
     const QByteArray previous = contextId(context.previous, "prefix");
     if (previous.isEmpty())
-        LOG_DEBUG("context: %ls was not in vocabulary", qUtf16Printable(context.previous));
+        LOG_DEBUG("context: %ls was not in vocabulary",
+                  qUtf16Printable(withheld(context.previous)));
     const QByteArray beforePrevious = contextId(context.beforePrevious, "FoT");
     if (previous.isEmpty() || beforePrevious.isEmpty())
         return;
@@ -101,7 +103,7 @@ QByteArray Suggestion::contextId(const QString &word, const char *role) const
     const int index = m_vocabularyTrie->find(word.toUtf8(), exact);
     if (index >= 0 && exact)
         return encodeVLI(index);
-    LOG_DEBUG("ERROR: %s %ls is not in vocabulary%s", role, qUtf16Printable(word),
+    LOG_DEBUG("ERROR: %s %ls is not in vocabulary%s", role, qUtf16Printable(withheld(word)),
               index >= 0 ? ". partial match existed" : "");
     return {};
 }

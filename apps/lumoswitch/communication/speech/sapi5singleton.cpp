@@ -98,7 +98,7 @@ void Sapi5Singleton::destroyVoices()
 
 bool Sapi5Singleton::speak()
 {
-    LOG_DEBUG("text: '%ls'", qUtf16Printable(m_text));
+    LOG_DEBUG("text: %ls", qUtf16Printable(withheld(m_text)));
     if (!m_muteProgramVoice)
         return say(Program, m_text);
     emit speechDone();
@@ -107,7 +107,7 @@ bool Sapi5Singleton::speak()
 
 bool Sapi5Singleton::speakUser(const QString &text)
 {
-    LOG_DEBUG("spoken text: '%ls'", qUtf16Printable(text));
+    LOG_DEBUG("spoken text: %ls", qUtf16Printable(withheld(text)));
     if (m_speakers[Program].voice)
         m_speakers[Program].voice->silence();
     forget(Program);

@@ -17,6 +17,7 @@
 #include "core/configuration.h"
 #include "core/externalcommandlistener.h"
 #include "core/imageprovider.h"
+#include "core/logtext.h"
 #include "core/secondopenlistener.h"
 #include "core/sleepsignaler.h"
 #include "core/soundplayer.h"
@@ -72,6 +73,7 @@ void registerCoreTypes()
     add<QTimer>("Buttons",
                 "SystemTimer"); // A Timer follows the animation clock, and is often late.
     addSingleton<UINative>("UINative", "UINative");
+    addSingleton<LogText>("Buttons", "LogText");
 }
 
 void registerInputTypes()

@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import Buttons 1.0
 import "../alarm" as Alarms
 import "board"
 import "board/items.js" as Items
@@ -73,7 +74,7 @@ ScreenArea {
     }
 
     function speak(text, endWithEnter) {
-        console.log("speaking text " + text)
+        console.log("speaking text " + LogText.withheld(text))
         suggestions.appendToHistory(text)
         suggestionsModule.fillNgram("", "", text)
         suggestionsModule.increaseUsage()

@@ -5,7 +5,9 @@
 #include "actuators/windowsactuator.h"
 #include "support/fakedesktop.h"
 #include "support/json.h"
+#include "support/logcapture.h"
 
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -156,6 +158,28 @@ private slots:
         for (int i = 0; i < 3; ++i)
             key("'code': 27");
         QVERIFY(desktop.listener->listening());
+    }
+
+    void whatIsTypedStaysOutOfTheLog()
+    {
+        FakeDesktop desktop;
+        const LogCapture log;
+        key("'mode': 1, 'code': 228");
+        key("'code': 65, 'text': 'Ä'");
+        text("'string': 'pass wörd'");
+
+        const QRegularExpression sending(R"(: (sending|press|release)\b)");
+        QCOMPARE(
+            log.text().split('\n').filter(sending),
+            QStringList({
+                "\"debug: KeyActuator::press: press. mode: 1, code: <1 character>, text: <0 "
+                "characters>\"",
+                "\"debug: KeyActuator::release: release. mode: 1, code: <1 character>, text: <0 "
+                "characters>\"",
+                "\"debug: KeyActuator::press: press. mode: 0, code: 65, text: <1 character>\"",
+                "\"debug: KeyActuator::release: release. mode: 0, code: 65, text: <1 character>\"",
+                "\"debug: TextActuatorItem::send: sending: <9 characters>\"",
+            }));
     }
 
     void aFailureEndsTheSendingAndLeavesNothingDown()

@@ -54,6 +54,24 @@ private slots:
 
     void functionNames() { QTEST(QString(logFunctionName(QTest::currentDataTag())), "name"); }
 
+    void aWithheldTextLeavesOnlyItsLength_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("standIn");
+        QTest::newRow("empty") << ""
+                               << "<0 characters>";
+        QTest::newRow("one") << "x"
+                             << "<1 character>";
+        QTest::newRow("beyond UTF-16's first plane") << "ä😀 \"<3>\""
+                                                     << "<8 characters>";
+    }
+
+    void aWithheldTextLeavesOnlyItsLength()
+    {
+        QFETCH(QString, text);
+        QTEST(withheld(text), "standIn");
+    }
+
     void exceptionsLogThemselvesOnce()
     {
         const QStringList lines = logged([] {

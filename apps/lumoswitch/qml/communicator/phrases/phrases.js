@@ -1,4 +1,5 @@
 .pragma library
+.import Buttons 1.0 as Buttons
 .import "../../layouts/captions.js" as Captions
 .import "../../shell/objects.js" as Objects
 
@@ -21,8 +22,11 @@ function renameOldKeys(document) {
     return old.length > 0
 }
 
+// A text, list or map may hold the user's words, and so only its size is logged.
 function complain(what, value) {
-    console.log(`Error: ignoring ${what} in phrases: ${JSON.stringify(value)}`)
+    const holdsWords = typeof value === "string" || (typeof value === "object" && value !== null)
+    const shown = JSON.stringify(value)
+    console.log(`Error: ignoring ${what} in phrases: ${holdsWords ? Buttons.LogText.withheld(shown) : shown}`)
 }
 
 // The elements of `list` that are usable. Anything else is logged.
