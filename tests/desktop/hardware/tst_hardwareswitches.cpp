@@ -1,4 +1,5 @@
 #include "desktop/environment/settingswindow.h"
+#include "support/desktop/scanning.h"
 #include "support/desktop/switches.h"
 #include "support/devices/gamepad.h"
 #include "support/devices/radioreceiver.h"
@@ -72,6 +73,40 @@ private slots:
         const QJsonArray buttons = program.document("config")["buttons"].toArray();
         QCOMPARE(buttons[0]["serial"].toInt(), 0x4A);
         QCOMPARE(buttons[1]["buttonNbr"].toInt(), 3);
+    }
+
+    void aMuteReceiverHoldsUpNeitherTheOtherSwitchesNorTheEnd()
+    {
+        UsbBus bus;
+        RadioReceiver receiver;
+        receiver.setMute(true);
+        bus.plug(receiver.device(), radioReceiver);
+        const Gamepad gamepad;
+        gamepad.plug();
+        Program program;
+        bus.exposeTo(program.environment);
+        gamepad.exposeTo(program.environment);
+        startWithSwitches(
+            program, {switchOn(F5, "Key", keyboardFunction()), typing("a", controllerButton(0))},
+            {}, {});
+        const auto tries = [&] { return receiver.received().count("ID?\r"); };
+        AWAIT(tries() > 0);
+
+        const Editor editor;
+        gamepad.hold({0});
+        AWAIT(editor.text().startsWith('a'));
+        gamepad.release();
+        Keyboard(program, "F5").choose("b");
+        AWAIT(editor.text().endsWith('b'));
+        // All of that while the receiver was tried: its ten tries take twenty seconds.
+        QVERIFY(!program.shows("Communication error: Device not found"));
+
+        program.element("Find devices").activate();
+        AWAIT_EQUAL(program.log().count("Opening device"), 2);
+        const int triesBefore = tries();
+        program.closeWindow();
+        QCOMPARE(program.waitForExit(), 0);
+        QVERIFY2(tries() - triesBefore < 5, "The program waited for the receiver before it ended");
     }
 
     void aRadioKeyWorksAgainAfterTheReceiverWasPulled()

@@ -7,7 +7,9 @@
 #include <QStringList>
 
 #include <memory>
+#include <optional>
 
+class EldatDeviceOpener;
 class EldatDeviceReader;
 class SerialPort;
 
@@ -59,7 +61,8 @@ public:
     int positions() const { return m_positions; }
 
     Q_INVOKABLE void findDevices();
-    /// `target` is a port's name, or any other text for the first receiver found.
+    /// Begins to open a receiver found: `target` is a port's name, or any other text for the first
+    /// one. False when it cannot begin; the outcome comes as a status().
     Q_INVOKABLE bool openDevice(const QString &target);
     Q_INVOKABLE void close();
     Q_INVOKABLE bool resolve() { return false; }
@@ -86,12 +89,15 @@ private slots:
     void onReaderError();
 
 private:
-    bool connectTo(const UsbDeviceDiscoverer::Device &receiver);
-    bool exchange(SerialPort &port, Message &message) const;
-    bool readPositions();
+    void closePort();
+    void onOpened();
+    void adopt(std::unique_ptr<SerialPort> port);
+    bool readPositions(const std::optional<Message> &reply);
     bool refuse(const QString &reason);
 
     const std::chrono::milliseconds m_replyTimeout;
+    std::unique_ptr<EldatDeviceOpener> m_opener; ///< while a receiver is being identified
+    UsbDeviceDiscoverer::Device m_candidate;     ///< the one that is
     std::unique_ptr<SerialPort> m_port;
     std::unique_ptr<EldatDeviceReader> m_reader; ///< exists while the port does
     QStringList m_foundDevicePorts;
