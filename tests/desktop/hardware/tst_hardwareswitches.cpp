@@ -109,7 +109,7 @@ private slots:
         QVERIFY2(tries() - triesBefore < 5, "The program waited for the receiver before it ended");
     }
 
-    void aRadioKeyWorksAgainAfterTheReceiverWasPulled()
+    void aRadioKeyWorksAgainWhenTheReceiverIsPluggedInAgain()
     {
         UsbBus bus;
         std::optional<RadioReceiver> receiver(std::in_place);
@@ -125,11 +125,11 @@ private slots:
 
         receiver->send("REC,1");
         receiver.reset();
-        program.element("Closed");
+        bus.unplug();
+        program.waitForLog("EldatDevice::onReaderError");
         receiver.emplace();
         bus.plug(receiver->device(), radioReceiver);
-        program.element("Find devices").activate();
-        AWAIT_EQUAL(program.log().count("found 4 positions"), 2);
+        AWAIT_EQUAL(program.log().count("found 4 positions"), 2); // with nobody to click
 
         const QString before = editor.text();
         receiver->tap("12,C");

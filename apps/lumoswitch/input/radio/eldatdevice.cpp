@@ -13,6 +13,8 @@
 namespace {
 
 constexpr int pauseBetweenLinesMs = 5;
+/// A receiver that was lost is looked for as often as a lost microphone.
+constexpr std::chrono::seconds regainInterval(2);
 const QString absentMark = "(*)";
 
 bool namesPort(QString target)
@@ -33,6 +35,9 @@ EldatDevice::EldatDevice(QObject *parent, std::chrono::milliseconds replyTimeout
     , m_replyTimeout(replyTimeout)
 {
     LOG_DEBUG("");
+    m_regainTimer.setSingleShot(true);
+    m_regainTimer.setInterval(regainInterval);
+    connect(&m_regainTimer, &QTimer::timeout, this, &EldatDevice::regain);
 }
 
 EldatDevice::~EldatDevice()
@@ -90,6 +95,7 @@ int EldatDevice::getNameIndex(const QString &target)
 
 bool EldatDevice::openDevice(const QString &target)
 {
+    m_target = target;
     closePort();
     if (m_found.isEmpty())
         return refuse(tr("No devices"));
@@ -100,6 +106,7 @@ bool EldatDevice::openDevice(const QString &target)
     m_candidate = m_found[index];
     LOG_DEBUG("Opening device %ls at %ls", qUtf16Printable(m_candidate.instanceId),
               qUtf16Printable(m_candidate.portName));
+    m_regainTimer.stop(); // It would cut the opening short.
     m_opener = std::make_unique<EldatDeviceOpener>(m_candidate.portName, m_replyTimeout);
     // An opening that was stopped, and its thread's last signal, must not reach the next one.
     connect(m_opener.get(), &QThread::finished, this,
@@ -113,6 +120,8 @@ bool EldatDevice::openDevice(const QString &target)
 
 void EldatDevice::close()
 {
+    m_regaining = false;
+    m_regainTimer.stop();
     closePort();
 }
 
@@ -173,6 +182,9 @@ void EldatDevice::onReaderError()
 {
     LOG_DEBUG("");
     closePort();
+    // Whoever depends on the receiver cannot plug it in again and click.
+    m_regaining = true;
+    m_regainTimer.start();
 }
 
 void EldatDevice::onOpened()
@@ -195,6 +207,7 @@ void EldatDevice::onOpened()
     adopt(std::move(outcome.port));
     if (!readPositions(outcome.positions))
         LOG_ERROR("Failed to read positions. Ignoring.");
+    m_regaining = false;
     emit notifyConnected();
     emit status(StatusResolved, tr("Device open"));
 }
@@ -220,8 +233,16 @@ bool EldatDevice::readPositions(const std::optional<Message> &reply)
     return true;
 }
 
+void EldatDevice::regain()
+{
+    findDevices();
+    openDevice(m_target);
+}
+
 bool EldatDevice::refuse(const QString &reason)
 {
     emit status(StatusError, reason);
+    if (m_regaining)
+        m_regainTimer.start(); // Each search and opening that fails is tried again.
     return false;
 }

@@ -5,6 +5,7 @@
 #include <QDeadlineTimer>
 #include <QObject>
 #include <QStringList>
+#include <QTimer>
 
 #include <memory>
 #include <optional>
@@ -64,6 +65,7 @@ public:
     /// Begins to open a receiver found: `target` is a port's name, or any other text for the first
     /// one. False when it cannot begin; the outcome comes as a status().
     Q_INVOKABLE bool openDevice(const QString &target);
+    /// Also gives up regaining a receiver that was lost.
     Q_INVOKABLE void close();
     Q_INVOKABLE bool resolve() { return false; }
     /// The target's place among the receivers found, or -1.
@@ -93,6 +95,7 @@ private:
     void onOpened();
     void adopt(std::unique_ptr<SerialPort> port);
     bool readPositions(const std::optional<Message> &reply);
+    void regain();
     bool refuse(const QString &reason);
 
     const std::chrono::milliseconds m_replyTimeout;
@@ -100,6 +103,9 @@ private:
     UsbDeviceDiscoverer::Device m_candidate;     ///< the one that is
     std::unique_ptr<SerialPort> m_port;
     std::unique_ptr<EldatDeviceReader> m_reader; ///< exists while the port does
+    QString m_target;                            ///< of the latest openDevice()
+    bool m_regaining = false; ///< since the port failed, until a receiver opens or close()
+    QTimer m_regainTimer;
     QStringList m_foundDevicePorts;
     QVector<UsbDeviceDiscoverer::Device> m_found;
     UsbDeviceDiscoverer::Device m_identity;

@@ -233,7 +233,7 @@ private slots:
         QVERIFY(setup.radio.get(keyC));
     }
 
-    void aPulledReceiverClosesAndLetsGo()
+    void aPulledReceiverLetsGoAndIsTakenBackWhenPluggedIn()
     {
         Setup setup;
         setup.buttons.setAcceptNewButtons(true);
@@ -242,10 +242,17 @@ private slots:
 
         setup.receiver->send("REC,1");
         setup.receiver.reset();
+        setup.bus.unplug();
         setup.device.write({Message::Transmit, 1, 'A'}, 10);
         QVERIFY(setup.pollUntil(
             [&] { return !setup.device.isConnected() && !setup.radio.isHolding(); }));
         QVERIFY(!setup.buttons.get(0)->isPressed());
+
+        setup.receiver.emplace();
+        setup.bus.plug(setup.receiver->device(), simulated::radioReceiver);
+        QVERIFY(setup.pollUntil([&] { return setup.device.isConnected(); }));
+        setup.receiver->tap("12,C");
+        QVERIFY(setup.pollUntil([&] { return setup.buttons.get(0)->isPressed(); }));
     }
 
     void opensTransmitsAndClosesUnderTraffic()
