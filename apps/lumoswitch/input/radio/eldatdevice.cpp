@@ -108,8 +108,8 @@ bool EldatDevice::openDevice(const QString &target)
               qUtf16Printable(m_candidate.portName));
     m_regainTimer.stop(); // It would cut the opening short.
     m_opener = std::make_unique<EldatDeviceOpener>(m_candidate.portName, m_replyTimeout);
-    // An opening that was stopped, and its thread's last signal, must not reach the next one.
-    connect(m_opener.get(), &QThread::finished, this,
+    // An opening that was stopped, and its last signal, must not reach the next one.
+    connect(m_opener.get(), &EldatDeviceOpener::done, this,
             [this, opener = QPointer<QObject>(m_opener.get())] {
                 if (opener && opener == m_opener.get())
                     onOpened();

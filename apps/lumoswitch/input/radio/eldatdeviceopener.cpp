@@ -20,6 +20,7 @@ EldatDeviceOpener::EldatDeviceOpener(const QString &portName,
 EldatDeviceOpener::~EldatDeviceOpener()
 {
     stop();
+    const std::lock_guard handOver(m_handOver);
 }
 
 void EldatDeviceOpener::stop()
@@ -34,17 +35,20 @@ void EldatDeviceOpener::stop()
 EldatDeviceOpener::Outcome EldatDeviceOpener::takeOutcome()
 {
     wait();
+    const std::lock_guard handOver(m_handOver);
     return std::move(m_outcome);
 }
 
 void EldatDeviceOpener::run()
 {
+    const std::lock_guard handOver(m_handOver);
     try {
         identify();
     } catch (const std::exception &exception) {
-        if (!m_stopped)
-            m_outcome.failure = exception.what();
+        m_outcome.failure = exception.what();
     }
+    if (!m_stopped)
+        emit done();
 }
 
 void EldatDeviceOpener::identify()

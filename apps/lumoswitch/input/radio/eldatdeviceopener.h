@@ -5,6 +5,7 @@
 #include <QThread>
 
 #include <atomic>
+#include <mutex>
 #include <optional>
 
 /// Opens a transceiver's port and identifies it, on a thread of its own: one that does not answer
@@ -32,6 +33,10 @@ public:
     /// Waits for the thread, which has finished or been stopped.
     Outcome takeOutcome();
 
+signals:
+    /// The outcome can be taken. It is not emitted after a stop.
+    void done();
+
 protected:
     void run() override;
 
@@ -44,4 +49,7 @@ private:
     SerialPort &m_portToInterrupt; ///< lives as long as the thread, wherever it has been moved
     std::atomic_bool m_stopped{false};
     Outcome m_outcome;
+    /// Held by the thread while it runs: it hands the port and the outcome over in a way that the
+    /// thread sanitizer sees, which the wait for a thread is not.
+    std::mutex m_handOver;
 };
