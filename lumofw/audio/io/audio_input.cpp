@@ -16,11 +16,18 @@ AudioInput::AudioInput(SoundPort::Opener opener)
 
 int AudioInput::create(const LumofwJsonValue *)
 {
-    return m_port.open();
+    // A microphone that is plugged in later is opened when the path is set up again, so that the
+    // program need not be started anew.
+    m_port.open();
+    return LUMOFW_OK;
 }
 
 int AudioInput::setFormat(PcmFormat format)
 {
+    if (!m_port.isOpen()) {
+        if (const int status = m_port.open())
+            return status;
+    }
     const std::size_t size = ringSizeFor(format, pollPeriodMs);
     if (ring() && m_port.hasBuffer(format, size))
         return LUMOFW_OK;

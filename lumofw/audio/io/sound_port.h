@@ -17,6 +17,7 @@ public:
     SoundPort(Opener opener, const char *tag);
 
     int open();
+    bool isOpen() const { return m_device != nullptr; }
     bool hasBuffer(PcmFormat format, std::size_t size) const;
     int createBuffer(PcmFormat format, std::size_t size);
     int start();

@@ -1,4 +1,5 @@
 #include "desktop/environment/settingswindow.h"
+#include "support/desktop/scanning.h"
 #include "support/desktop/switches.h"
 #include "support/devices/gamepad.h"
 #include "support/devices/radioreceiver.h"
@@ -74,7 +75,41 @@ private slots:
         QCOMPARE(buttons[1]["buttonNbr"].toInt(), 3);
     }
 
-    void aRadioKeyWorksAgainAfterTheReceiverWasPulled()
+    void aMuteReceiverHoldsUpNeitherTheOtherSwitchesNorTheEnd()
+    {
+        UsbBus bus;
+        RadioReceiver receiver;
+        receiver.setMute(true);
+        bus.plug(receiver.device(), radioReceiver);
+        const Gamepad gamepad;
+        gamepad.plug();
+        Program program;
+        bus.exposeTo(program.environment);
+        gamepad.exposeTo(program.environment);
+        startWithSwitches(
+            program, {switchOn(F5, "Key", keyboardFunction()), typing("a", controllerButton(0))},
+            {}, {});
+        const auto tries = [&] { return receiver.received().count("ID?\r"); };
+        AWAIT(tries() > 0);
+
+        const Editor editor;
+        gamepad.hold({0});
+        AWAIT(editor.text().startsWith('a'));
+        gamepad.release();
+        Keyboard(program, "F5").choose("b");
+        AWAIT(editor.text().endsWith('b'));
+        // All of that while the receiver was tried: its ten tries take twenty seconds.
+        QVERIFY(!program.shows("Communication error: Device not found"));
+
+        program.element("Find devices").activate();
+        AWAIT_EQUAL(program.log().count("Opening device"), 2);
+        const int triesBefore = tries();
+        program.closeWindow();
+        QCOMPARE(program.waitForExit(), 0);
+        QVERIFY2(tries() - triesBefore < 5, "The program waited for the receiver before it ended");
+    }
+
+    void aRadioKeyWorksAgainWhenTheReceiverIsPluggedInAgain()
     {
         UsbBus bus;
         std::optional<RadioReceiver> receiver(std::in_place);
@@ -90,11 +125,11 @@ private slots:
 
         receiver->send("REC,1");
         receiver.reset();
-        program.element("Closed");
+        bus.unplug();
+        program.waitForLog("EldatDevice::onReaderError");
         receiver.emplace();
         bus.plug(receiver->device(), radioReceiver);
-        program.element("Find devices").activate();
-        AWAIT_EQUAL(program.log().count("found 4 positions"), 2);
+        AWAIT_EQUAL(program.log().count("found 4 positions"), 2); // with nobody to click
 
         const QString before = editor.text();
         receiver->tap("12,C");

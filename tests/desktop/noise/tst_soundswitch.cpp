@@ -1,6 +1,7 @@
 // Sounds are played in real time, and a busy machine may garble or miss one. So, like the user,
 // these steps make a sound again until the program has understood.
 
+#include "support/desktop/soundserver.h"
 #include "support/desktop/steps.h"
 #include "support/desktop/switches.h"
 #include "support/sounds/sounds.h"
@@ -125,11 +126,15 @@ private slots:
         program.click("Save");
         QCOMPARE(program.waitForExit(), 0);
 
-        // Finnish writes its decimals with a comma.
+        // Finnish writes its decimals with a comma. The sound server comes after the program, as
+        // after a slow start of the desktop, and nobody clicks anything.
         program.writeDocument("locale", {{"current", "fi_FI"}});
         program.environment.insert("LC_ALL", "fi_FI.UTF-8");
+        SoundServer server;
+        server.end();
         program.start({"-m"});
-        program.waitForLog("Started recording");
+        program.waitForLog("Failed to start recording");
+        server.start();
         onlyAHumTypes(program, "Hei");
     }
 

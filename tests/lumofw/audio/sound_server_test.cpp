@@ -84,12 +84,20 @@ private:
 
 const sounds::Samples shortCue(1600, 8000);
 
-TEST_F(SoundServer, WithoutAServerOrAMicrophoneThereIsNoManager)
+TEST_F(SoundServer, AMicrophoneThatComesAfterTheManagerIsTakenWhenItIsSetUpAgain)
 {
-    EXPECT_FALSE(SoundSwitch().get());
-    EXPECT_THAT(trace(), HasSubstr("Audio module 'AudioInput' creation failed."));
+    SoundSwitch user;
+    ASSERT_TRUE(user.get());
+    EXPECT_NE(lumofw_audio_speechmgr_init(user), LUMOFW_OK);
+    EXPECT_THAT(trace(), HasSubstr("Opening the sound device failed"));
     startServer({});
-    EXPECT_FALSE(SoundSwitch().get());
+    EXPECT_NE(lumofw_audio_speechmgr_init(user), LUMOFW_OK); // a server without a microphone
+
+    killServer();
+    startServer();
+    ASSERT_EQ(lumofw_audio_speechmgr_init(user), LUMOFW_OK);
+    user.hear(sounds::singleTake(Kind::Hum, 1));
+    EXPECT_EQ(user.journal.takeAfter("result"), (Texts{"start", "bos", "eos", "result none"}));
 }
 
 TEST_F(SoundServer, ItsDeathEndsTheRecordingWithAnErrorAndItsReturnIsNoticed)

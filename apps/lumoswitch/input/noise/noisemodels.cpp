@@ -121,7 +121,7 @@ QVariantMap NoiseRecognitionSingleton::save(QVariantMap state) const
                                   {"uprbnd", limits.uprbnd},
                                   {"loccut", tidied(limits.loccut)}});
     }
-    // A start without the microphone knows no models, and must not cost the user their limits.
+    // A start that could not reach its models must not cost the user their limits.
     if (!m_usable && models.isEmpty())
         models = old["nrModelSettings"].toList();
 

@@ -65,15 +65,14 @@ NoiseRecognitionSingleton::NoiseRecognitionSingleton()
     lumofw_audio_speechmgr_set_endpointing(manager(), endpointingOf(NoiseRecognition::NR_USE));
     lumofw_audio_speechmgr_set_vad_param(manager(), "trailingSilence", toJson(0).get());
     lumofw_audio_speechmgr_set_vad_param(manager(), "preFilterEnabled", toJson(true).get());
-    if (!findModels())
-        return;
-
-    lumofw_audio_speechmgr_set_callback(manager(), resultsCb, this);
-    if (lumofw_audio_speechmgr_init(manager()) != LUMOFW_OK) {
-        LOG_DEBUG("ERROR: failed to initiate speechMgr!");
+    if (!findModels()) {
+        m_manager.reset(); // It could keep no models, so it is not tried again.
         return;
     }
-    store(this, m_usable, true, &Self::usableChanged);
+
+    lumofw_audio_speechmgr_set_callback(manager(), resultsCb, this);
+    if (!becomeUsable())
+        LOG_DEBUG("ERROR: failed to initiate speechMgr!");
 }
 
 NoiseRecognitionSingleton::~NoiseRecognitionSingleton()
@@ -143,9 +142,18 @@ void NoiseRecognitionSingleton::setMode(NrMode mode)
 
 bool NoiseRecognitionSingleton::startRecording()
 {
-    if (!m_usable || lumofw_audio_speechmgr_start_recording(manager()) != LUMOFW_OK)
+    const bool use = m_shared.get(&Shared::mode) == NoiseRecognition::NR_USE;
+    if (!m_usable) {
+        // The microphone was missing at the start. It is looked for as a lost one is.
+        if (use && manager()) {
+            m_listening = true;
+            m_retryTimer.start(retryMs);
+        }
         return false;
-    m_listening = m_shared.get(&Shared::mode) == NoiseRecognition::NR_USE;
+    }
+    if (lumofw_audio_speechmgr_start_recording(manager()) != LUMOFW_OK)
+        return false;
+    m_listening = use;
     return true;
 }
 
@@ -192,10 +200,19 @@ void NoiseRecognitionSingleton::resumeListening()
         return;
     QElapsedTimer attempt;
     attempt.start();
-    const int status = lumofw_audio_speechmgr_start_recording(manager());
+    const int status =
+        becomeUsable() ? lumofw_audio_speechmgr_start_recording(manager()) : LUMOFW_ERROR_DEVICE;
     // A device that hangs must leave most of the time to the other switches.
     if (status != LUMOFW_OK && status != LUMOFW_ERROR_BUSY)
         m_retryTimer.start(retryMs + 10 * int(attempt.elapsed()));
+}
+
+/// The audio path is set up once, when the microphone can be opened.
+bool NoiseRecognitionSingleton::becomeUsable()
+{
+    if (!m_usable && lumofw_audio_speechmgr_init(manager()) == LUMOFW_OK)
+        store(this, m_usable, true, &NoiseRecognitionSingleton::usableChanged);
+    return m_usable;
 }
 
 void NoiseRecognitionSingleton::startTimerSlot()

@@ -110,6 +110,7 @@ private:
     LumofwSpeechMgr *manager() const { return m_manager.get(); }
     bool setRecogniserParameter(const QString &name, const lumofw::JsonPtr &value);
     void finishRecording();
+    bool becomeUsable();
     void resumeListening();
     void startTimerSlot();
     void stopTimerSlot() { m_noiseTimer.stop(); }

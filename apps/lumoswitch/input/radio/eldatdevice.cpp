@@ -2,6 +2,7 @@
 
 #include "core/log.h"
 #include "core/property.h"
+#include "input/radio/eldatdeviceopener.h"
 #include "input/radio/eldatdevicereader.h"
 #include "input/radio/eldatprotocol.h"
 #include "input/serialport.h"
@@ -11,8 +12,9 @@
 
 namespace {
 
-constexpr int identifyAttempts = 10;
 constexpr int pauseBetweenLinesMs = 5;
+/// A receiver that was lost is looked for as often as a lost microphone.
+constexpr std::chrono::seconds regainInterval(2);
 const QString absentMark = "(*)";
 
 bool namesPort(QString target)
@@ -33,11 +35,17 @@ EldatDevice::EldatDevice(QObject *parent, std::chrono::milliseconds replyTimeout
     , m_replyTimeout(replyTimeout)
 {
     LOG_DEBUG("");
+    m_regainTimer.setSingleShot(true);
+    m_regainTimer.setInterval(regainInterval);
+    connect(&m_regainTimer, &QTimer::timeout, this, &EldatDevice::regain);
 }
 
 EldatDevice::~EldatDevice()
 {
     LOG_DEBUG("");
+    // The reader and an opening stop before the port goes.
+    m_opener.reset();
+    m_reader.reset();
 }
 
 QString EldatDevice::port() const
@@ -53,7 +61,7 @@ void EldatDevice::findDevices()
         LOG_ERROR("Device not found");
         refuse(tr("Device not found"));
     } else {
-        close();
+        closePort();
         m_foundDevicePorts.append(tr("Any"));
         for (const UsbDeviceDiscoverer::Device &receiver : qAsConst(m_found))
             m_foundDevicePorts.append(receiver.portName);
@@ -87,36 +95,40 @@ int EldatDevice::getNameIndex(const QString &target)
 
 bool EldatDevice::openDevice(const QString &target)
 {
-    close();
+    m_target = target;
+    closePort();
     if (m_found.isEmpty())
         return refuse(tr("No devices"));
     const int index = getDeviceIndex(target);
     if (index < 0)
         return refuse(tr("Requested device not found."));
 
-    const UsbDeviceDiscoverer::Device receiver = m_found[index];
-    LOG_DEBUG("Opening device %ls at %ls", qUtf16Printable(receiver.instanceId),
-              qUtf16Printable(receiver.portName));
-    try {
-        if (!connectTo(receiver))
-            return refuse(tr("Device not found"));
-        if (!readPositions())
-            LOG_ERROR("Failed to read positions. Ignoring.");
-    } catch (const std::exception &exception) {
-        LOG_ERROR("Failed to query %ls: %s", qUtf16Printable(receiver.portName), exception.what());
-        refuse(tr("Exception"));
-        m_reader.reset();
-        m_port.reset();
-        return refuse(tr("Device not found"));
-    }
-    emit notifyConnected();
-    emit status(StatusResolved, tr("Device open"));
+    m_candidate = m_found[index];
+    LOG_DEBUG("Opening device %ls at %ls", qUtf16Printable(m_candidate.instanceId),
+              qUtf16Printable(m_candidate.portName));
+    m_regainTimer.stop(); // It would cut the opening short.
+    m_opener = std::make_unique<EldatDeviceOpener>(m_candidate.portName, m_replyTimeout);
+    // An opening that was stopped, and its last signal, must not reach the next one.
+    connect(m_opener.get(), &EldatDeviceOpener::done, this,
+            [this, opener = QPointer<QObject>(m_opener.get())] {
+                if (opener && opener == m_opener.get())
+                    onOpened();
+            });
+    m_opener->start();
     return true;
 }
 
 void EldatDevice::close()
 {
+    m_regaining = false;
+    m_regainTimer.stop();
+    closePort();
+}
+
+void EldatDevice::closePort()
+{
     LOG_DEBUG("");
+    m_opener.reset();
     if (!m_port)
         return;
     m_reader.reset();
@@ -144,7 +156,7 @@ EldatDevice::Message::Type EldatDevice::request(Message &message, int burst)
         return Message::Error;
 
     const auto suspension = suspensionOf(*m_reader);
-    if (!exchange(*m_port, message))
+    if (!Protocol::exchange(*m_port, message, m_replyTimeout))
         return Message::Error;
     QThread::msleep(pauseBetweenLinesMs);
     LOG_DEBUG("res: %i", message.type);
@@ -169,61 +181,68 @@ void EldatDevice::write(const Message &message, int burst)
 void EldatDevice::onReaderError()
 {
     LOG_DEBUG("");
-    close();
+    closePort();
+    // Whoever depends on the receiver cannot plug it in again and click.
+    m_regaining = true;
+    m_regainTimer.start();
 }
 
-bool EldatDevice::connectTo(const UsbDeviceDiscoverer::Device &receiver)
+void EldatDevice::onOpened()
 {
-    auto port = std::make_unique<SerialPort>();
-    port->open(receiver.portName);
-    port->configure({receiver.portName, 57600, 8, 0, 0});
-
-    for (int attempt = 0; attempt < identifyAttempts; ++attempt) {
-        Message identity{Message::Id};
-        if (!exchange(*port, identity) || identity.type == Message::Error)
-            continue;
-
-        m_identity = receiver;
-        m_revision = QString::number(identity.id3, 16);
-        m_port = std::move(port);
-        m_reader = std::make_unique<EldatDeviceReader>(*m_port);
-        // The error of a reader that is gone must not close the connection that followed it.
-        connect(m_reader.get(), &EldatDeviceReader::error, this,
-                [this, reader = QPointer<QObject>(m_reader.get())] {
-                    if (reader)
-                        onReaderError();
-                });
-        return true;
+    EldatDeviceOpener::Outcome outcome = std::exchange(m_opener, {})->takeOutcome();
+    if (!outcome.failure.isEmpty()) {
+        LOG_ERROR("Failed to query %ls: %s", qUtf16Printable(m_candidate.portName),
+                  qUtf8Printable(outcome.failure));
+        refuse(tr("Exception"));
+        refuse(tr("Device not found"));
+        return;
     }
-    return false;
-}
-
-bool EldatDevice::exchange(SerialPort &port, Message &message) const
-{
-    if (!Protocol::write(port, message))
-        return false;
-    // Someone may be pressing a key meanwhile, and a telegram is no reply.
-    for (const QDeadlineTimer deadline(m_replyTimeout); Protocol::read(port, message, deadline);) {
-        if (message.type != Message::Received)
-            return true;
-        if (deadline.hasExpired())
-            break;
+    if (!outcome.port) {
+        refuse(tr("Device not found"));
+        return;
     }
-    return false;
+
+    m_identity = m_candidate;
+    m_revision = QString::number(outcome.identity.id3, 16);
+    adopt(std::move(outcome.port));
+    if (!readPositions(outcome.positions))
+        LOG_ERROR("Failed to read positions. Ignoring.");
+    m_regaining = false;
+    emit notifyConnected();
+    emit status(StatusResolved, tr("Device open"));
 }
 
-bool EldatDevice::readPositions()
+void EldatDevice::adopt(std::unique_ptr<SerialPort> port)
 {
-    Message message{Message::GetPositions};
-    if (request(message) != Message::GetPositions)
+    m_port = std::move(port);
+    m_reader = std::make_unique<EldatDeviceReader>(*m_port);
+    // The error of a reader that is gone must not close the connection that followed it.
+    connect(m_reader.get(), &EldatDeviceReader::error, this,
+            [this, reader = QPointer<QObject>(m_reader.get())] {
+                if (reader)
+                    onReaderError();
+            });
+}
+
+bool EldatDevice::readPositions(const std::optional<Message> &reply)
+{
+    if (!reply || reply->type != Message::GetPositions)
         return false;
-    LOG_DEBUG("found %i positions", message.position);
-    store(this, m_positions, int(message.position), &EldatDevice::notifyPositions);
+    LOG_DEBUG("found %i positions", reply->position);
+    store(this, m_positions, int(reply->position), &EldatDevice::notifyPositions);
     return true;
+}
+
+void EldatDevice::regain()
+{
+    findDevices();
+    openDevice(m_target);
 }
 
 bool EldatDevice::refuse(const QString &reason)
 {
     emit status(StatusError, reason);
+    if (m_regaining)
+        m_regainTimer.start(); // Each search and opening that fails is tried again.
     return false;
 }

@@ -5,9 +5,12 @@
 #include <QDeadlineTimer>
 #include <QObject>
 #include <QStringList>
+#include <QTimer>
 
 #include <memory>
+#include <optional>
 
+class EldatDeviceOpener;
 class EldatDeviceReader;
 class SerialPort;
 
@@ -59,8 +62,10 @@ public:
     int positions() const { return m_positions; }
 
     Q_INVOKABLE void findDevices();
-    /// `target` is a port's name, or any other text for the first receiver found.
+    /// Begins to open a receiver found: `target` is a port's name, or any other text for the first
+    /// one. False when it cannot begin; the outcome comes as a status().
     Q_INVOKABLE bool openDevice(const QString &target);
+    /// Also gives up regaining a receiver that was lost.
     Q_INVOKABLE void close();
     Q_INVOKABLE bool resolve() { return false; }
     /// The target's place among the receivers found, or -1.
@@ -86,14 +91,21 @@ private slots:
     void onReaderError();
 
 private:
-    bool connectTo(const UsbDeviceDiscoverer::Device &receiver);
-    bool exchange(SerialPort &port, Message &message) const;
-    bool readPositions();
+    void closePort();
+    void onOpened();
+    void adopt(std::unique_ptr<SerialPort> port);
+    bool readPositions(const std::optional<Message> &reply);
+    void regain();
     bool refuse(const QString &reason);
 
     const std::chrono::milliseconds m_replyTimeout;
+    std::unique_ptr<EldatDeviceOpener> m_opener; ///< while a receiver is being identified
+    UsbDeviceDiscoverer::Device m_candidate;     ///< the one that is
     std::unique_ptr<SerialPort> m_port;
     std::unique_ptr<EldatDeviceReader> m_reader; ///< exists while the port does
+    QString m_target;                            ///< of the latest openDevice()
+    bool m_regaining = false; ///< since the port failed, until a receiver opens or close()
+    QTimer m_regainTimer;
     QStringList m_foundDevicePorts;
     QVector<UsbDeviceDiscoverer::Device> m_found;
     UsbDeviceDiscoverer::Device m_identity;

@@ -42,6 +42,21 @@ bool EldatDevice::Protocol::read(SerialPort &port, Message &message, QDeadlineTi
     return parsed.has_value();
 }
 
+bool EldatDevice::Protocol::exchange(SerialPort &port, Message &message,
+                                     std::chrono::milliseconds timeout)
+{
+    if (!write(port, message))
+        return false;
+    // Someone may be pressing a key meanwhile, and a telegram is no reply.
+    for (const QDeadlineTimer deadline(timeout); read(port, message, deadline);) {
+        if (message.type != Message::Received)
+            return true;
+        if (deadline.hasExpired())
+            break;
+    }
+    return false;
+}
+
 std::optional<EldatDevice::Message> EldatDevice::Protocol::parse(QString line)
 {
     line.remove(endOfLine);

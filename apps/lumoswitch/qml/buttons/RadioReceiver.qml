@@ -7,8 +7,8 @@ EldatDevice {
 
     required property DeviceRows rows
 
+    // Opening closes what was open; a receiver that was lost is still looked for if this fails.
     function reconnect() {
-        close()
         findDevices()
         openDevice(main.config.root.usedDevice)
     }

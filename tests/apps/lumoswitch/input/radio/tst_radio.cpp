@@ -31,6 +31,16 @@ QString lastStatus(const QSignalSpy &statuses)
     return statuses.last().at(1).toString();
 }
 
+/// Opens a receiver, and waits for the outcome of its identification.
+bool opens(EldatDevice &device, const QString &target)
+{
+    const QSignalSpy statuses(&device, &EldatDevice::status);
+    const auto outcome = [&] {
+        return !statuses.isEmpty() && statuses.last().at(0) != EldatDevice::StatusClosed;
+    };
+    return device.openDevice(target) && desktop::becomesTrue(outcome) && device.isConnected();
+}
+
 } // namespace
 
 class TestRadio : public QObject
@@ -52,7 +62,7 @@ class TestRadio : public QObject
             radio.setParentSet(&buttons);
             radio.setDevice(&device);
             device.findDevices();
-            device.openDevice("any");
+            opens(device, "any");
         }
 
         bool pollUntil(const std::function<bool()> &condition)
@@ -101,7 +111,7 @@ private slots:
         second.hold("12,C"); // A telegram is not taken for a reply.
         setup.bus.plug(second.device(), simulated::radioReceiver, 7);
         device.findDevices();
-        QVERIFY(device.openDevice("ttyUSB7"));
+        QVERIFY(opens(device, "ttyUSB7"));
         QCOMPARE(device.port() + ' ' + device.revision(), "ttyUSB7 2a");
 
         const QSignalSpy statuses(&device, &EldatDevice::status);
@@ -127,9 +137,29 @@ private slots:
         receiver.setMute(true);
         bus.plug(receiver.device(), simulated::radioReceiver);
         device.findDevices();
-        QVERIFY(!device.openDevice("any"));
+        QVERIFY(!opens(device, "any"));
         QCOMPARE(lastStatus(statuses), "Device not found");
-        AWAIT_EQUAL(receiver.received().count("ID?\r"), 10);
+        QCOMPARE(receiver.received().count("ID?\r"), 10);
+    }
+
+    void closingEndsTheTriesOfAMuteReceiverAtOnce()
+    {
+        const LogCapture log;
+        simulated::UsbBus bus;
+        simulated::RadioReceiver receiver;
+        receiver.setMute(true);
+        bus.plug(receiver.device(), simulated::radioReceiver);
+        EldatDevice device(nullptr, patience);
+        const QSignalSpy statuses(&device, &EldatDevice::status);
+        device.findDevices();
+        QVERIFY(device.openDevice("any"));
+        AWAIT_EQUAL(receiver.received().count("ID?\r"), 1);
+
+        device.close();
+        QCoreApplication::processEvents();
+        QVERIFY(!log.contains("Read timed out")); // The try was cut short, not waited out.
+        QCOMPARE(statuses.count(), 0);
+        QCOMPARE(receiver.received().count("ID?\r"), 1);
     }
 
     void aNewKeyBecomesAButtonOnlyWhenAccepted()
@@ -203,7 +233,7 @@ private slots:
         QVERIFY(setup.radio.get(keyC));
     }
 
-    void aPulledReceiverClosesAndLetsGo()
+    void aPulledReceiverLetsGoAndIsTakenBackWhenPluggedIn()
     {
         Setup setup;
         setup.buttons.setAcceptNewButtons(true);
@@ -212,10 +242,17 @@ private slots:
 
         setup.receiver->send("REC,1");
         setup.receiver.reset();
+        setup.bus.unplug();
         setup.device.write({Message::Transmit, 1, 'A'}, 10);
         QVERIFY(setup.pollUntil(
             [&] { return !setup.device.isConnected() && !setup.radio.isHolding(); }));
         QVERIFY(!setup.buttons.get(0)->isPressed());
+
+        setup.receiver.emplace();
+        setup.bus.plug(setup.receiver->device(), simulated::radioReceiver);
+        QVERIFY(setup.pollUntil([&] { return setup.device.isConnected(); }));
+        setup.receiver->tap("12,C");
+        QVERIFY(setup.pollUntil([&] { return setup.buttons.get(0)->isPressed(); }));
     }
 
     void opensTransmitsAndClosesUnderTraffic()
@@ -223,7 +260,7 @@ private slots:
         Setup setup;
         setup.receiver->hold("12,C");
         for (int round = 0; round < 50; ++round) {
-            QVERIFY(setup.device.openDevice("any"));
+            QVERIFY(opens(setup.device, "any"));
             setup.radio.refresh();
             Message positions{Message::GetPositions};
             setup.device.request(positions);
