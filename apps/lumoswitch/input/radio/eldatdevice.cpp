@@ -235,6 +235,13 @@ bool EldatDevice::readPositions(const std::optional<Message> &reply)
 
 void EldatDevice::regain()
 {
+    // Once the user has been told that the receiver is gone, finding nothing again is no news: it
+    // would only fill the log and make the row flicker every few seconds.
+    if (m_found.isEmpty()
+        && UsbDeviceDiscoverer::getDevices().value_or(decltype(m_found)()).isEmpty()) {
+        m_regainTimer.start();
+        return;
+    }
     findDevices();
     openDevice(m_target);
 }

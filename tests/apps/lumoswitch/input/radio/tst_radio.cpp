@@ -248,6 +248,13 @@ private slots:
             [&] { return !setup.device.isConnected() && !setup.radio.isHolding(); }));
         QVERIFY(!setup.buttons.get(0)->isPressed());
 
+        // The user is told once; looking again every few seconds leaves the log and the row alone.
+        const QSignalSpy statuses(&setup.device, &EldatDevice::status);
+        AWAIT(setup.log.contains("Device not found"));
+        QTest::qWait(5000);
+        QCOMPARE(setup.log.text().count("Device not found"), 1);
+        QVERIFY(statuses.size() <= 2);
+
         setup.receiver.emplace();
         setup.bus.plug(setup.receiver->device(), simulated::radioReceiver);
         QVERIFY(setup.pollUntil([&] { return setup.device.isConnected(); }));
