@@ -1,5 +1,5 @@
 # The programs look for their files beside themselves, so the installed tree is one folder. On
-# Windows it is the folder that a person can copy and start.
+# Windows it is the folder that a person can copy and start, and the installer's content.
 
 if(CMAKE_INSTALL_PREFIX_INITIALIZED_TO_DEFAULT AND UNIX)
     set(CMAKE_INSTALL_PREFIX /opt/sorvane-switch CACHE PATH "Where to install" FORCE)
@@ -14,4 +14,5 @@ install(DIRECTORY ${LUMO_WORD_LISTS}/ DESTINATION wordLists OPTIONAL)
 
 if(WIN32)
     include(WindowsRuntime)
+    include(Installer)
 endif()
