@@ -10,17 +10,18 @@ file(CONFIGURE OUTPUT qt.conf CONTENT
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/qt.conf DESTINATION .)
 
 # The plugins that the programs load: the window system, the widget style of the updater, the
-# image formats of user's pictures and of the icons, playback, and the network's state.
+# image formats of the user's pictures and of the icons, the media player of the sounds (through
+# DirectShow), and the network's state.
 foreach(plugin
         platforms/qwindows
         styles/qwindowsvistastyle
         iconengines/qsvgicon
         imageformats/qgif imageformats/qico imageformats/qjpeg imageformats/qsvg
+        mediaservice/dsengine
         bearer/qgenericbearer)
     get_filename_component(kind ${plugin} DIRECTORY)
     install(FILES ${qt_prefix}/plugins/${plugin}.dll DESTINATION plugins/${kind})
 endforeach()
-install(DIRECTORY ${qt_prefix}/plugins/mediaservice ${qt_prefix}/plugins/audio DESTINATION plugins)
 
 # The QML modules that the documents import, with the default style of the controls only.
 foreach(module
