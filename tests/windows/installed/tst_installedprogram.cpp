@@ -209,9 +209,13 @@ private slots:
 
     void everySettingsPageOpens()
     {
-        // The settings open on their first page, and its tab comes last.
-        QList<Control> route{{settingsTitle, "Device", "push button"},
-                             {settingsTitle, "Settings", "push button"}};
+        // The panel of each function of the first button, then the pages of the settings, which
+        // push the buttons down. Both open on their first tab, which comes last.
+        QList<Control> route{{settingsTitle, "Device", "push button"}};
+        for (const char *function : {"Mouse", "Text", "Hotkey", "Application", "Devices",
+                                     "Communicator", "Alarm", "Meta commands", "All in one", "Key"})
+            route.append({settingsTitle, function, "page tab"});
+        route.append({settingsTitle, "Settings", "push button"});
         for (const char *page :
              {"Speech", "Pointer", "Auto clicker", "Buttons", "Colors", "Fullscreen",
               "Environment control", "Noise recognition", "Program settings"})
