@@ -21,11 +21,6 @@ namespace {
 /// Installing and the first start of a program read and compile much more under Wine.
 constexpr int installMs = 180'000;
 
-QString productName()
-{
-    return "Sorvane Switch";
-}
-
 /// The folder of the one user of the prefix.
 QString userFolder()
 {
@@ -180,7 +175,7 @@ Program::~Program()
 
 QString Program::path(const QString &relative) const
 {
-    return QDir::cleanPath(userFolder() + "/AppData/Roaming/" + productName() + '/' + relative);
+    return QDir::cleanPath(userFolder() + "/AppData/Roaming/Sorvane Switch/" + relative);
 }
 
 void Program::writeDocument(const QString &name, const QJsonObject &content) const
@@ -204,13 +199,6 @@ int Program::runAgain(const QStringList &arguments) const
     if (!second.waitForFinished(installMs))
         fail("The second start did not end");
     return second.exitCode();
-}
-
-void Program::closeWindow() const
-{
-    // Wine draws the close box in the top right corner of the frame.
-    const QRect frame = geometryOf(awaitWindow(productName()));
-    clickAt(frame.topRight() + QPoint(-12, 12));
 }
 
 int Program::waitForExit()

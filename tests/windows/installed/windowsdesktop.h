@@ -64,8 +64,6 @@ public:
     void launch(const QStringList &arguments = {});
     /// Makes a second start and returns its exit code.
     int runAgain(const QStringList &arguments) const;
-    /// Closes the settings window through the close box that Wine draws in its frame.
-    void closeWindow() const;
     int waitForExit();
     void kill();
     bool isRunning() const { return m_process.state() != QProcess::NotRunning; }
