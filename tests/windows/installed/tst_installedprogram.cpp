@@ -251,7 +251,7 @@ private slots:
         program.launch({"--minimized"});
         program.waitForLog("Accepting changes");
         QVERIFY(windows::findWindow(settingsTitle).isEmpty());
-        clickTrayIcon("lumoswitch.exe");
+        clickTrayIcon("explorer.exe"); // Wine's task bar holds the icons.
         windows::awaitWindow(settingsTitle);
         program.kill();
     }

@@ -56,21 +56,15 @@ QString install(const QString &installer)
     if (!process.waitForFinished(installMs) || process.exitCode() != 0)
         fail("The installer failed: " + process.readAllStandardError().right(2000));
 
-    // The silent installer returns while its copy in the temporary folder goes on working.
-    QString folder;
-    waitFor("lumoswitch.exe to be installed", [&] {
-        for (const QString programs : {"C:/Program Files", "C:/Program Files (x86)"}) {
-            QDirIterator found(unixPath(programs), {"lumoswitch.exe"}, QDir::Files,
-                               QDirIterator::Subdirectories);
-            if (found.hasNext())
-                folder =
-                    programs + '/'
-                    + QDir(unixPath(programs)).relativeFilePath(QFileInfo(found.next()).path());
-        }
-        return !folder.isEmpty();
-    });
-    runTool("wineserver", {"--wait"}); // Everything that the installer started has ended.
-    return folder;
+    for (const QString programs : {"C:/Program Files", "C:/Program Files (x86)"}) {
+        QDirIterator found(unixPath(programs), {"lumoswitch.exe"}, QDir::Files,
+                           QDirIterator::Subdirectories);
+        if (found.hasNext())
+            return programs + '/'
+                   + QDir(unixPath(programs)).relativeFilePath(QFileInfo(found.next()).path());
+    }
+    fail("The installer has installed no lumoswitch.exe");
+    return {};
 }
 
 QString findWindow(const QString &title)
@@ -93,6 +87,8 @@ void awaitNoWindow(const QString &title)
 
 QRect geometryOf(const QString &window)
 {
+    if (window.isEmpty())
+        return {}; // xwininfo would ask for a click on the window.
     const QString info = xwininfo(window);
     return {field(info, "Absolute upper-left X"), field(info, "Absolute upper-left Y"),
             field(info, "Width"), field(info, "Height")};
@@ -147,10 +143,15 @@ Editor::~Editor()
 
 void Editor::activate() const
 {
+    // Wine's windows are none of the window manager's business, so the X focus tells. When a
+    // window that had it closes, the focus falls to the window manager, and a click on a window
+    // that Wine still takes for the active one does not bring it back.
     waitFor("the editor to have the keyboard", [&] {
-        if (desktop::activeWindowTitle() == "Editor")
+        if (runTool("xdotool", {"getwindowfocus", "getwindowname"}) == "Editor")
             return true;
-        clickAt(geometryOf(findWindow("Editor")).center());
+        const QString window = awaitWindow("Editor");
+        clickAt(geometryOf(window).center());
+        runTool("xdotool", {"windowfocus", window});
         return false;
     });
 }
