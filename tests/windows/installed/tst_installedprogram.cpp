@@ -193,12 +193,15 @@ private slots:
     {
         const QString installer = qEnvironmentVariable("LUMO_WINDOWS_INSTALLER");
         QVERIFY2(QFileInfo::exists(installer), "LUMO_WINDOWS_INSTALLER names no installer");
-        // Windows has Calibri, the interface's font. Linux has its twin in size.
-        QCOMPARE(
-            QProcess::execute("wine", {"reg", "add", R"(HKCU\Software\Wine\Fonts\Replacements)",
-                                       "/v", "Calibri", "/d", "Carlito", "/f"}),
-            0);
-
+        // Windows has Calibri, the interface's font, and Segoe UI Symbol, which has the signs on
+        // keys such as Backspace. Linux fonts of their kind stand in for them. Left to itself, Wine
+        // would take the signs from a mathematical font, whose tall lines push keys out of sight.
+        for (const auto &[family, standIn] :
+             {std::pair("Calibri", "Carlito"), std::pair("Segoe UI Symbol", "DejaVu Sans")})
+            QCOMPARE(
+                QProcess::execute("wine", {"reg", "add", R"(HKCU\Software\Wine\Fonts\Replacements)",
+                                           "/v", family, "/d", standIn, "/f"}),
+                0);
         m_folder = windows::install(installer);
         QVERIFY(QFileInfo::exists(windows::unixPath(m_folder + "/lumoswitch.exe")));
         QDirIterator entries(windows::unixPath("C:/ProgramData/Microsoft/Windows/Start Menu"),
