@@ -19,10 +19,11 @@ constexpr int runs = 5;
 template <typename Editor, typename Program>
 double untilAPressWorks(Program &program)
 {
-    const Editor editor;
+    Editor editor;
     const bench::Stopwatch started;
     program.launch({"--minimized"});
     waitFor("a press to work", [&] {
+        editor.activate();
         tapKey("F5");
         return !editor.text().isEmpty();
     });

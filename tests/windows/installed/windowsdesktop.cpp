@@ -143,14 +143,16 @@ Editor::~Editor()
 
 void Editor::activate() const
 {
-    // Wine's windows are none of the window manager's business, so the X focus tells. When a
-    // window that had it closes, the focus falls to the window manager, and a click on a window
-    // that Wine still takes for the active one does not bring it back.
+    // A click makes it Wine's foreground window, to which the program's typing goes: a program
+    // that starts may have taken that place without the keyboard. Wine's windows are none of the
+    // window manager's business, so the X focus tells whether the keys come here. When a window
+    // that had it closes, the focus falls to the window manager, and a click on the window that
+    // Wine still takes for the foreground does not bring it back.
+    const QString window = awaitWindow("Editor");
+    clickAt(geometryOf(window).center());
     waitFor("the editor to have the keyboard", [&] {
         if (runTool("xdotool", {"getwindowfocus", "getwindowname"}) == "Editor")
             return true;
-        const QString window = awaitWindow("Editor");
-        clickAt(geometryOf(window).center());
         runTool("xdotool", {"windowfocus", window});
         return false;
     });
