@@ -108,8 +108,12 @@ void photograph(const QString &name, const QRect &part, int width = 0)
     if (width > 0)
         arguments << "-resize" << QString::number(width);
     QDir().mkpath(folder);
-    runTool("import", arguments << "-colors"
-                                << "256" << folder + '/' + name + ".png");
+    arguments << "+repage"
+              << "-depth"
+              << "8"
+              << "-colors"
+              << "256";
+    runTool("import", arguments << "PNG8:" + folder + '/' + name + ".png");
 }
 
 /// Keyboard scanning so slow that a test has all the time it needs to press on the first column
@@ -311,7 +315,8 @@ private slots:
         tapKey("F6");
         waitFor("the keyboard to scan the first column",
                 [&] { return windows::awaitStillPicture(keys) != columns; });
-        photograph("keyboard", keyboard.united(windows::geometryOf(windows::findWindow("Editor"))));
+        photograph("keyboard", keyboard.united(windows::geometryOf(windows::findWindow("Editor"))),
+                   1000);
         tapKey("F6");
         AWAIT_EQUAL(editor.text(), "Helloa");
         program.kill();
