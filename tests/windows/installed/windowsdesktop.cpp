@@ -163,7 +163,11 @@ Program::Program(QString folder)
 {
     // A new user, whose settings are in the registry and documents in the product folder.
     QDir(path()).removeRecursively();
-    QProcess::execute("wine", {"reg", "delete", "HKCU\\Software\\Velmora", "/f"});
+    QProcess settings;
+    settings.setStandardOutputFile(QProcess::nullDevice()); // What it says when there are none.
+    settings.setStandardErrorFile(QProcess::nullDevice());
+    settings.start("wine", {"reg", "delete", "HKCU\\Software\\Velmora", "/f"});
+    settings.waitForFinished(desktop::patienceMs);
 }
 
 Program::~Program()
