@@ -195,8 +195,7 @@ class InstalledProgramTest : public QObject
 private slots:
     void initTestCase()
     {
-        const QString installer = qEnvironmentVariable("LUMO_WINDOWS_INSTALLER");
-        QVERIFY2(QFileInfo::exists(installer), "LUMO_WINDOWS_INSTALLER names no installer");
+        QVERIFY2(QFileInfo::exists(INSTALLER), "The Windows installer is not built");
         // Windows has Calibri, the interface's font, and Segoe UI Symbol, which has the signs on
         // keys such as Backspace. Linux fonts of their kind stand in for them. Left to itself, Wine
         // would take the signs from a mathematical font, whose tall lines push keys out of sight.
@@ -206,7 +205,7 @@ private slots:
                 QProcess::execute("wine", {"reg", "add", R"(HKCU\Software\Wine\Fonts\Replacements)",
                                            "/v", family, "/d", standIn, "/f"}),
                 0);
-        m_folder = windows::install(installer);
+        m_folder = windows::install(INSTALLER);
         QVERIFY(QFileInfo::exists(windows::unixPath(m_folder + "/lumoswitch.exe")));
         QDirIterator entries(windows::unixPath("C:/ProgramData/Microsoft/Windows/Start Menu"),
                              {"*.lnk"}, QDir::Files, QDirIterator::Subdirectories);
