@@ -143,11 +143,11 @@ Editor::~Editor()
 
 void Editor::activate() const
 {
-    // A click makes it Wine's foreground window, to which the program's typing goes: a program
-    // that starts may have taken that place without the keyboard. Wine's windows are none of the
-    // window manager's business, so the X focus tells whether the keys come here. When a window
-    // that had it closes, the focus falls to the window manager, and a click on the window that
-    // Wine still takes for the foreground does not bring it back.
+    // A click makes it Wine's foreground window, to which the program's typing goes: Wine gives
+    // that place to the window of a tray icon when it docks one, while the keyboard stays. Wine's
+    // windows are none of the window manager's business, so the X focus tells whether the keys
+    // come here. When a window that had it closes, the focus falls to the window manager, and a
+    // click on the window that Wine still takes for the foreground does not bring it back.
     const QString window = awaitWindow("Editor");
     clickAt(geometryOf(window).center());
     waitFor("the editor to have the keyboard", [&] {
