@@ -35,6 +35,8 @@ struct Place
     QSize content;
 };
 
+/// The shown window of that title; the splash and saving screens, which are smaller, share the
+/// settings window's.
 Element windowOn(const desktop::Program &program, const QString &title)
 {
     Element found;
@@ -102,9 +104,7 @@ void photograph(const QString &name, const QRect &part, int width = 0)
     if (folder.isEmpty())
         return;
     QTest::qWait(500); // Painting and transitions report no end.
-    QStringList arguments{
-        "-window", "root", "-crop",
-        QString("%1x%2+%3+%4").arg(part.width()).arg(part.height()).arg(part.x()).arg(part.y())};
+    QStringList arguments{"-window", "root", "-crop", windows::geometryText(part)};
     if (width > 0)
         arguments << "-resize" << QString::number(width);
     QDir().mkpath(folder);
@@ -166,7 +166,7 @@ QList<ScanningButton> scanningWindows()
         {"Keyboard scanning", "Key", keyboard},
         {"Text strings", "Text", texts({"Yes. ", "No. "})},
         {"Favorites", "Text", pictures},
-        {"Mouse scanning", "Mouse", keyboard},
+        {"Mouse scanning", "Mouse", keyboard}, // The mouse grid steps as the keyboard does.
         {"Communicator scanning", "Key", {{"configMode", "fullScreen"}}},
     };
 }

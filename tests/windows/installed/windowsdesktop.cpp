@@ -18,7 +18,8 @@ using desktop::waitFor;
 namespace windows {
 namespace {
 
-/// Installing and the first start of a program read and compile much more under Wine.
+/// Under Wine an installer, or a second start that loads all of Qt to hand over its wish, can take
+/// long on a loaded machine.
 constexpr int installMs = 180'000;
 
 /// The folder of the one user of the prefix.
@@ -56,13 +57,12 @@ QString install(const QString &installer)
     if (!process.waitForFinished(installMs) || process.exitCode() != 0)
         fail("The installer failed: " + process.readAllStandardError().right(2000));
 
-    for (const QString programs : {"C:/Program Files", "C:/Program Files (x86)"}) {
-        QDirIterator found(unixPath(programs), {"lumoswitch.exe"}, QDir::Files,
-                           QDirIterator::Subdirectories);
-        if (found.hasNext())
-            return programs + '/'
-                   + QDir(unixPath(programs)).relativeFilePath(QFileInfo(found.next()).path());
-    }
+    const QString programs = "C:/Program Files";
+    QDirIterator found(unixPath(programs), {"lumoswitch.exe"}, QDir::Files,
+                       QDirIterator::Subdirectories);
+    if (found.hasNext())
+        return programs + '/'
+               + QDir(unixPath(programs)).relativeFilePath(QFileInfo(found.next()).path());
     fail("The installer has installed no lumoswitch.exe");
     return {};
 }
@@ -100,14 +100,15 @@ void clickAt(QPoint place)
     desktop::clickMouse();
 }
 
+QString geometryText(const QRect &rect)
+{
+    return QString("%1x%2+%3+%4").arg(rect.width()).arg(rect.height()).arg(rect.x()).arg(rect.y());
+}
+
 QByteArray pictureOf(const QRect &part)
 {
     QProcess import;
-    import.start(
-        "import",
-        {"-window", "root", "-crop",
-         QString("%1x%2+%3+%4").arg(part.width()).arg(part.height()).arg(part.x()).arg(part.y()),
-         "rgb:-"});
+    import.start("import", {"-window", "root", "-crop", geometryText(part), "rgb:-"});
     if (!import.waitForFinished(desktop::patienceMs))
         fail("import: " + import.errorString());
     return import.readAllStandardOutput();

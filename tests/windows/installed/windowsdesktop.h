@@ -26,6 +26,8 @@ QRect geometryOf(const QString &window);
 /// Clicks a point of the screen with the real pointer.
 void clickAt(QPoint place);
 
+/// As X programs take it: "WIDTHxHEIGHT+X+Y".
+QString geometryText(const QRect &rect);
 /// A picture of a part of the screen.
 QByteArray pictureOf(const QRect &part);
 /// Waits until the picture of that part stops changing, and returns it.
