@@ -149,13 +149,18 @@ struct ScanningButton
     QJsonObject settings;
 };
 
+/// Scanning that ends, briskly, after one round.
+QJsonObject oneRound()
+{
+    return {{"delay", 300}, {"firstStepDelay", 300}, {"repeats", 1}};
+}
+
 /// Each window is opened by a key of its own, from F5 on, and closes by itself after one round.
 QList<ScanningButton> scanningWindows()
 {
-    const QJsonObject once{{"delay", 300}, {"firstStepDelay", 300}, {"repeats", 1}};
     QJsonObject keyboard = keyboardFunction();
     QJsonObject keyboardStepping = keyboard["stepping"].toObject();
-    keyboardStepping["stepping"] = once;
+    keyboardStepping["stepping"] = oneRound();
     keyboard["stepping"] = keyboardStepping;
     QJsonObject pictures = texts({"Yes. ", "No. "});
     QJsonArray items = pictures["items"].toArray();
@@ -167,6 +172,7 @@ QList<ScanningButton> scanningWindows()
         {"Text strings", "Text", texts({"Yes. ", "No. "})},
         {"Favorites", "Text", pictures},
         {"Mouse scanning", "Mouse", keyboard}, // The mouse grid steps as the keyboard does.
+        {"Favorites", "AllInOne", {}},
         {"Communicator scanning", "Key", {{"configMode", "fullScreen"}}},
     };
 }
@@ -181,7 +187,8 @@ QJsonObject scanningButtons()
     QList<QJsonObject> buttons;
     for (const ScanningButton &window : scanningWindows())
         buttons.append(switchOn(SwitchCode(F5 + buttons.size()), window.function, window.settings));
-    return withSwitches(buttons);
+    // The choices of fixed functions step as the program's settings say.
+    return withSwitches(buttons, {{"stepping", oneRound()}});
 }
 
 } // namespace
