@@ -12,6 +12,9 @@ endfunction()
 add_test_executable(lumoswitch_stand_in WIN32 tests/platform/contract/other_process.cpp)
 target_link_libraries(lumoswitch_stand_in PRIVATE lumoswitch_entry)
 
+# An ordinary Windows program, for the installed program to type into.
+add_test_executable(editor tests/windows/installed/editor.cpp)
+
 set(googletest /usr/src/googletest)
 add_library(googletest OBJECT
     ${googletest}/googletest/src/gtest-all.cc

@@ -12,6 +12,18 @@
 
 namespace desktop {
 
+QStringList complaintsIn(const QString &log)
+{
+    static const QRegularExpression complaint(
+        R"(^(?:(?:qrc|file):\S+\.(?:qml|js)(?::\d+)*: |.*(?:ERROR: \w+Sanitizer|runtime error:)).*$)",
+        QRegularExpression::MultilineOption);
+    QStringList found;
+    for (auto matches = complaint.globalMatch(log); matches.hasNext();)
+        found.append(matches.next().captured());
+    found.removeDuplicates();
+    return found;
+}
+
 Program::Program(Edition edition)
     : environment(QProcessEnvironment::systemEnvironment())
     , m_productName(edition == Edition::Parvel ? "Parvel Dwell" : "Sorvane Switch")
@@ -138,14 +150,7 @@ QString Program::log() const
 
 QStringList Program::complaints() const
 {
-    static const QRegularExpression complaint(
-        R"(^(?:(?:qrc|file):\S+\.(?:qml|js)(?::\d+)*: |.*(?:ERROR: \w+Sanitizer|runtime error:)).*$)",
-        QRegularExpression::MultilineOption);
-    QStringList found;
-    for (auto matches = complaint.globalMatch(log()); matches.hasNext();)
-        found.append(matches.next().captured());
-    found.removeDuplicates();
-    return found;
+    return complaintsIn(log());
 }
 
 void Program::waitForLog(const QString &text) const

@@ -8,6 +8,9 @@
 
 namespace desktop {
 
+/// The QML warnings and sanitizer reports in a log, each once.
+QStringList complaintsIn(const QString &log);
+
 /// The real lumoswitch, installed for a new user: each Program has data and settings of its own,
 /// which last from one start to the next. A QML warning or a crash fails the test.
 class Program

@@ -30,9 +30,8 @@ inline QJsonObject texts(const QStringList &strings)
     return {{"items", items}, {"write", true}};
 }
 
-/// Starts the program listening to these buttons, numbered from 0, and waits until it does.
-inline void startWithSwitches(Program &program, const QList<QJsonObject> &buttons,
-                              QJsonObject config = {}, const QStringList &arguments = {"-m"})
+/// The configuration with these buttons, numbered from 0, to which the program listens.
+inline QJsonObject withSwitches(const QList<QJsonObject> &buttons, QJsonObject config = {})
 {
     QJsonArray entries;
     for (QJsonObject entry : buttons) {
@@ -42,9 +41,16 @@ inline void startWithSwitches(Program &program, const QList<QJsonObject> &button
     config["buttons"] = entries;
     config["listenKeyboard"] = true;
     config["listenMouse"] = true;
-    program.writeDocument("config", config);
+    return config;
+}
+
+/// Starts the program listening to these buttons, numbered from 0, and waits until it does.
+inline void startWithSwitches(Program &program, const QList<QJsonObject> &buttons,
+                              const QJsonObject &config = {}, const QStringList &arguments = {"-m"})
+{
+    program.writeDocument("config", withSwitches(buttons, config));
     program.start(arguments);
-    program.waitForLog(QString("found %1 buttons").arg(entries.size()));
+    program.waitForLog(QString("found %1 buttons").arg(buttons.size()));
     program.root().name(); // It answers only when it is through with loading them.
 }
 

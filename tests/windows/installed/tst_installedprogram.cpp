@@ -1,0 +1,359 @@
+// lumoswitch.exe, installed by its installer into a Wine prefix, and used from outside as its user
+// would: with the pointer, and with one key as a switch that types into another Windows program.
+// The Windows program offers no accessibility bus under Wine, so the Linux program shows where
+// the controls are: started on this screen with the same documents, its controls lie at the same
+// places of their windows.
+
+#include "windowsdesktop.h"
+
+#include "support/desktop/steps.h"
+#include "support/desktop/switches.h"
+
+#include <QDir>
+#include <QDirIterator>
+
+using namespace desktop;
+
+namespace {
+
+constexpr char settingsTitle[] = "Sorvane Switch";
+
+/// A control to click, in the window of that title.
+struct Control
+{
+    QString window;
+    QString name;
+    QString role;
+};
+
+/// Where a control lies: its middle, from the top left corner of its window's content, which has
+/// the size given.
+struct Place
+{
+    QString window;
+    QPoint offset;
+    QSize content;
+};
+
+/// The shown window of that title; the splash and saving screens, which are smaller, share the
+/// settings window's.
+Element windowOn(const desktop::Program &program, const QString &title)
+{
+    Element found;
+    waitFor(title + " on Linux", [&] {
+        for (const Element &child : program.root().children()) {
+            if (child.name() == title && child.is(Element::State::Showing)
+                && child.rect().width() > 400)
+                return bool(found = child);
+        }
+        return false;
+    });
+    return found;
+}
+
+/// Clicks through the controls in the Linux program, started with this configuration, and notes
+/// where each one was.
+QList<Place> placesOnLinux(const QJsonObject &config, const QList<Control> &route)
+{
+    desktop::Program program;
+    program.writeDocument("config", config);
+    program.start();
+    program.waitUntilEditable();
+    QList<Place> places;
+    for (const Control &control : route) {
+        const Element element = program.element(control.name, control.role);
+        const QRect window = windowOn(program, control.window).rect();
+        places.append({control.window, element.rect().center() - window.topLeft(), window.size()});
+        element.click();
+    }
+    program.kill();
+    return places;
+}
+
+/// Clicks the place in the Windows program's window of that title. Wine draws the frame around
+/// the content: borders of one width, and the caption above.
+void clickOnWine(const Place &place)
+{
+    const QRect frame = windows::geometryOf(windows::awaitWindow(place.window));
+    const int border = (frame.width() - place.content.width()) / 2;
+    const int caption = frame.height() - place.content.height() - border;
+    QVERIFY2(border >= 0 && caption >= 0,
+             qPrintable(QString("%1 is %2x%3 on Linux, its frame %4x%5 under Wine")
+                            .arg(place.window)
+                            .arg(place.content.width())
+                            .arg(place.content.height())
+                            .arg(frame.width())
+                            .arg(frame.height())));
+    windows::clickAt(frame.topLeft() + QPoint(border, caption) + place.offset);
+}
+
+/// Clicks it and waits until its window has changed and come to rest.
+void clickAndAwaitChange(const Place &place)
+{
+    const QRect window = windows::geometryOf(windows::awaitWindow(place.window));
+    const QByteArray before = windows::awaitStillPicture(window);
+    clickOnWine(place);
+    waitFor("the click to change " + place.window,
+            [&] { return windows::awaitStillPicture(window) != before; });
+}
+
+/// A picture of a part of the screen for docs/windows.md, saved when $SCREENSHOTS is set.
+void photograph(const QString &name, const QRect &part, int width = 0)
+{
+    const QString folder = qEnvironmentVariable("SCREENSHOTS");
+    if (folder.isEmpty())
+        return;
+    QTest::qWait(500); // Painting and transitions report no end.
+    QStringList arguments{"-window", "root", "-crop", windows::geometryText(part)};
+    if (width > 0)
+        arguments << "-resize" << QString::number(width);
+    QDir().mkpath(folder);
+    arguments << "+repage"
+              << "-depth"
+              << "8"
+              << "-colors"
+              << "256";
+    runTool("import", arguments << "PNG8:" + folder + '/' + name + ".png");
+}
+
+/// Keyboard scanning so slow that a test has all the time it needs to press on the first column
+/// and then on its first key.
+QJsonObject patientKeyboard()
+{
+    QJsonObject function = keyboardFunction();
+    QJsonObject stepping = function["stepping"].toObject();
+    stepping["stepping"] = QJsonObject{
+        {"delay", 10 * patienceMs}, {"firstStepDelay", 10 * patienceMs}, {"repeats", 1}};
+    function["stepping"] = stepping;
+    return function;
+}
+
+QJsonObject named(QJsonObject button, const QString &name)
+{
+    button["displayName"] = name;
+    return button;
+}
+
+/// The buttons of a user who types with a key at the left knee and has an all-in-one button.
+QJsonObject twoButtons()
+{
+    return withSwitches({named(switchOn(F5, "Key", keyboardFunction()), "Left knee"),
+                         named(switchOn(F6, "AllInOne", {}), "Head")});
+}
+
+/// The title of a scanning window, and the function and settings of a button that opens it.
+struct ScanningButton
+{
+    QString title;
+    QString function;
+    QJsonObject settings;
+};
+
+/// Scanning that ends, briskly, after one round.
+QJsonObject oneRound()
+{
+    return {{"delay", 300}, {"firstStepDelay", 300}, {"repeats", 1}};
+}
+
+/// Each window is opened by a key of its own, from F5 on, and closes by itself after one round.
+QList<ScanningButton> scanningWindows()
+{
+    QJsonObject keyboard = keyboardFunction();
+    QJsonObject keyboardStepping = keyboard["stepping"].toObject();
+    keyboardStepping["stepping"] = oneRound();
+    keyboard["stepping"] = keyboardStepping;
+    QJsonObject pictures = texts({"Yes. ", "No. "});
+    QJsonArray items = pictures["items"].toArray();
+    items.append(QJsonObject{
+        {"string", "Take me home."}, {"active", true}, {"image", "image://gfx/home.svg"}});
+    pictures["items"] = items;
+    return {
+        {"Keyboard scanning", "Key", keyboard},
+        {"Text strings", "Text", texts({"Yes. ", "No. "})},
+        {"Favorites", "Text", pictures},
+        {"Mouse scanning", "Mouse", keyboard}, // The mouse grid steps as the keyboard does.
+        {"Favorites", "AllInOne", {}},
+        {"Communicator scanning", "Key", {{"configMode", "fullScreen"}}},
+    };
+}
+
+QString keyOf(int index)
+{
+    return QString("F%1").arg(5 + index);
+}
+
+QJsonObject scanningButtons()
+{
+    QList<QJsonObject> buttons;
+    for (const ScanningButton &window : scanningWindows())
+        buttons.append(switchOn(SwitchCode(F5 + buttons.size()), window.function, window.settings));
+    // The choices of fixed functions step as the program's settings say.
+    return withSwitches(buttons, {{"stepping", oneRound()}});
+}
+
+} // namespace
+
+class InstalledProgramTest : public QObject
+{
+    Q_OBJECT
+
+    QString m_folder;
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY2(QFileInfo::exists(INSTALLER), "The Windows installer is not built");
+        // Windows has Calibri, the interface's font, and Segoe UI Symbol, which has the signs on
+        // keys such as Backspace. Linux fonts of their kind stand in for them. Left to itself, Wine
+        // would take the signs from a mathematical font, whose tall lines push keys out of sight.
+        for (const auto &[family, standIn] :
+             {std::pair("Calibri", "Carlito"), std::pair("Segoe UI Symbol", "DejaVu Sans")})
+            QCOMPARE(
+                QProcess::execute("wine", {"reg", "add", R"(HKCU\Software\Wine\Fonts\Replacements)",
+                                           "/v", family, "/d", standIn, "/f"}),
+                0);
+        m_folder = windows::install(INSTALLER);
+        QVERIFY(QFileInfo::exists(windows::unixPath(m_folder + "/lumoswitch.exe")));
+        QDirIterator entries(windows::unixPath("C:/ProgramData/Microsoft/Windows/Start Menu"),
+                             {"*.lnk"}, QDir::Files, QDirIterator::Subdirectories);
+        QVERIFY2(entries.hasNext(), "No entry in the start menu");
+        QVERIFY(!QDir(windows::unixPath(m_folder)).entryList({"Uninstall*.exe"}).isEmpty());
+    }
+
+    void everySettingsPageOpens()
+    {
+        // The panel of each function of the first button, then the pages of the settings, which
+        // push the buttons down. Both open on their first tab, which comes last.
+        QList<Control> route{{settingsTitle, "Device", "push button"}};
+        for (const char *function : {"Mouse", "Text", "Hotkey", "Application", "Devices",
+                                     "Communicator", "Alarm", "Meta commands", "All in one", "Key"})
+            route.append({settingsTitle, function, "page tab"});
+        route.append({settingsTitle, "Settings", "push button"});
+        for (const char *page :
+             {"Speech", "Pointer", "Auto clicker", "Buttons", "Colors", "Fullscreen",
+              "Environment control", "Noise recognition", "Program settings"})
+            route.append({settingsTitle, page, "page tab"});
+        const QList<Place> places = placesOnLinux(twoButtons(), route);
+
+        windows::Program program(m_folder);
+        program.writeDocument("config", twoButtons());
+        program.launch();
+        // The splash screen is hidden once the buttons are loaded, but its window stays.
+        waitFor("the splash screen", [&] {
+            for (const QString &window :
+                 runTool("xdotool", {"search", "--name", QString("^%1$").arg(settingsTitle)})
+                     .split('\n', Qt::SkipEmptyParts)) {
+                const QRect frame = windows::geometryOf(window);
+                if (frame.width() < 500 && frame.height() < 300)
+                    return true;
+            }
+            return false;
+        });
+        program.waitForLog("Accepting changes");
+        const QRect window = windows::geometryOf(windows::awaitWindow(settingsTitle));
+        photograph("settings", window);
+
+        for (const Place &place : places)
+            clickAndAwaitChange(place);
+        program.kill();
+    }
+
+    void theTrayIconBringsUpTheWindow()
+    {
+        windows::Program program(m_folder);
+        program.launch({"--minimized"});
+        program.waitForLog("Accepting changes");
+        QVERIFY(windows::findWindow(settingsTitle).isEmpty());
+        clickTrayIcon("explorer.exe"); // Wine's task bar holds the icons.
+        windows::awaitWindow(settingsTitle);
+        program.kill();
+    }
+
+    void everyScanningWindowOpens()
+    {
+        const QList<Place> editor =
+            placesOnLinux(scanningButtons(), {{settingsTitle, "Change", "push button"},
+                                              {"Layout editting", "Ok", "push button"}});
+
+        windows::Program program(m_folder);
+        program.writeDocument("config", scanningButtons());
+        program.launch();
+        program.waitForLog("Accepting changes");
+        windows::awaitWindow(settingsTitle);
+        clickOnWine(editor[0]);
+        windows::awaitWindow("Layout editting");
+        clickOnWine(editor[1]);
+        windows::awaitNoWindow("Layout editting");
+
+        const windows::Editor other;
+        const QList<ScanningButton> all = scanningWindows();
+        for (int index = 0; index < all.size(); ++index) {
+            other.activate();
+            tapKey(keyOf(index));
+            const QString window = windows::awaitWindow(all[index].title);
+            // The communicator stays until it is told to go.
+            if (all[index].title == "Communicator scanning")
+                photograph("communicator", windows::geometryOf(window), 1000);
+            else
+                windows::awaitNoWindow(all[index].title);
+        }
+        program.kill();
+    }
+
+    void aKeySwitchTypesIntoAnotherProgram()
+    {
+        const QJsonObject config = withSwitches(
+            {switchOn(F5, "Text", texts({"Hello"})), switchOn(F6, "Key", patientKeyboard())});
+        windows::Program program(m_folder);
+        program.writeDocument("config", config);
+        program.launch({"--minimized"});
+        program.waitForLog("found 2 buttons");
+        windows::Editor editor;
+
+        tapKey("F5");
+        AWAIT_EQUAL(editor.text(), "Hello");
+
+        tapKey("F6");
+        const QRect keyboard = windows::geometryOf(windows::awaitWindow("Keyboard scanning"));
+        // Its keys, above the bar that shows how the step goes on.
+        const QRect keys(keyboard.topLeft(), QSize(keyboard.width(), keyboard.height() * 2 / 3));
+        const QByteArray columns = windows::awaitStillPicture(keys);
+        tapKey("F6");
+        waitFor("the keyboard to scan the first column",
+                [&] { return windows::awaitStillPicture(keys) != columns; });
+        photograph("keyboard", keyboard.united(windows::geometryOf(windows::findWindow("Editor"))),
+                   1000);
+        tapKey("F6");
+        AWAIT_EQUAL(editor.text(), "Helloa");
+        program.kill();
+    }
+
+    void aSecondStartHandsOverItsWish()
+    {
+        const QJsonObject config =
+            withSwitches({switchOn(F5, "Text", texts({"Hello"}))},
+                         {{"startup", QJsonObject{{"launchFullScreen", true}}}});
+        const QList<Place> exit =
+            placesOnLinux(config, {{"Communicator scanning", "Exit", "push button"},
+                                   {"Communicator scanning", "Yes", "push button"}});
+
+        windows::Program program(m_folder);
+        program.writeDocument("config", config);
+        program.launch();
+        windows::awaitWindow("Communicator scanning");
+        clickAndAwaitChange(exit[0]);
+        clickOnWine(exit[1]);
+        windows::awaitNoWindow("Communicator scanning");
+
+        windows::Editor editor;
+        QCOMPARE(program.runAgain({"-b", "0"}), 255);
+        AWAIT_EQUAL(editor.text(), "Hello");
+
+        QCOMPARE(program.runAgain({}), 255);
+        windows::awaitWindow("Communicator scanning");
+        program.kill();
+    }
+};
+
+QTEST_GUILESS_MAIN(InstalledProgramTest)
+#include "tst_installedprogram.moc"
