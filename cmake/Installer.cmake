@@ -27,16 +27,17 @@ set(CPACK_NSIS_MUI_FINISHPAGE_RUN lumoswitch.exe)
 set(CPACK_NSIS_MANIFEST_DPI_AWARE ON)
 
 # The updater starts the installer and then asks both programs to quit, so they may still be
-# running for a moment: wait until their files can be replaced, for at most half a minute.
+# running for a moment: wait until their files can be replaced, for at most half a minute. CPack
+# writes this text into a quoted string, hence the doubled backslashes.
 set(CPACK_NSIS_EXTRA_PREINSTALL_COMMANDS [[
   StrCpy $R0 0
   programs_running:
     ClearErrors
-    IfFileExists '$INSTDIR\lumoswitch.exe' 0 +3
-      FileOpen $R1 '$INSTDIR\lumoswitch.exe' a
+    IfFileExists '$INSTDIR\\lumoswitch.exe' 0 +3
+      FileOpen $R1 '$INSTDIR\\lumoswitch.exe' a
       FileClose $R1
-    IfFileExists '$INSTDIR\lumoupdate.exe' 0 +3
-      FileOpen $R1 '$INSTDIR\lumoupdate.exe' a
+    IfFileExists '$INSTDIR\\lumoupdate.exe' 0 +3
+      FileOpen $R1 '$INSTDIR\\lumoupdate.exe' a
       FileClose $R1
     IfErrors 0 programs_closed
     IntOp $R0 $R0 + 1
