@@ -1,5 +1,6 @@
 #include "support/updater/authority.h"
 
+#include "support/desktop/files.h"
 #include "support/desktop/user.h"
 #include "support/desktop/waiting.h"
 
@@ -8,8 +9,9 @@
 #include <sched.h>
 #include <sys/mount.h>
 
-Authority::Authority()
-    : m_root(create("Root " + m_folder.path().right(6), {}))
+Authority::Authority(Keys keys)
+    : m_keys(keys)
+    , m_root(create("Root " + m_folder.path().right(6), {}))
 {}
 
 Authority::Identity Authority::issue(const QString &commonName, const QString &purpose)
@@ -24,6 +26,21 @@ void Authority::sign(const QString &file, const QString &publisher, const QStrin
 {
     const Identity signer = issue(publisher, purpose);
     desktop::runTool(SIGN_INSTALLER, {file, signer.certificate, signer.key});
+}
+
+void Authority::signProgram(const QString &file, const QString &publisher)
+{
+    const Identity signer = issue(publisher, "codeSigning");
+    QFile chain(signer.certificate);
+    if (!chain.open(QIODevice::Append) || chain.write(desktop::contentOf(rootFile())) <= 0)
+        desktop::fail(chain.fileName() + ": " + chain.errorString());
+    chain.close();
+    const QString signedFile = file + ".signed";
+    desktop::runTool("osslsigncode", {"sign", "-h", "sha256", "-certs", signer.certificate, "-key",
+                                      signer.key, "-in", file, "-out", signedFile});
+    QFile::remove(file);
+    if (!QFile::rename(signedFile, file))
+        desktop::fail("osslsigncode did not sign " + file);
 }
 
 void Authority::trustInThisProcess() const
@@ -48,11 +65,14 @@ void Authority::trustInChildProcesses() const
 Authority::Identity Authority::create(const QString &commonName, const QStringList &options)
 {
     const QString stem = m_folder.filePath(QString::number(++m_serial));
-    const Identity identity{stem + ".pem", stem + ".key"};
-    desktop::runTool("openssl", QStringList{"req", "-x509", "-utf8", "-noenc", "-days", "2",
-                                            "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:P-256",
-                                            "-subj", "/CN=" + commonName, "-out",
-                                            identity.certificate, "-keyout", identity.key}
-                                    + options);
+    const bool rsa = m_keys == Keys::Rsa;
+    const Identity identity{stem + ".pem", stem + ".key", rsa ? QSsl::Rsa : QSsl::Ec};
+    const QStringList key =
+        rsa ? QStringList{"rsa:2048"} : QStringList{"ec", "-pkeyopt", "ec_paramgen_curve:P-256"};
+    desktop::runTool("openssl",
+                     QStringList{"req", "-x509", "-utf8", "-noenc", "-days", "2", "-newkey"} + key
+                         + QStringList{"-subj", "/CN=" + commonName, "-out", identity.certificate,
+                                       "-keyout", identity.key}
+                         + options);
     return identity;
 }

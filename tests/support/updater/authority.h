@@ -1,19 +1,24 @@
 #pragma once
 
+#include <QSsl>
 #include <QTemporaryDir>
 
 /// A certificate authority made for one run.
 class Authority
 {
 public:
+    /// Wine checks no elliptic-curve signature, neither on a certificate nor on a program.
+    enum class Keys { EllipticCurve, Rsa };
+
     /// The paths of two PEM files.
     struct Identity
     {
         QString certificate;
         QString key;
+        QSsl::KeyAlgorithm algorithm;
     };
 
-    Authority();
+    explicit Authority(Keys keys = Keys::EllipticCurve);
 
     QString rootFile() const { return m_root.certificate; }
 
@@ -22,6 +27,8 @@ public:
     /// Signs an installer as a maintainer would.
     void sign(const QString &file, const QString &publisher,
               const QString &purpose = "codeSigning");
+    /// Gives a Windows program an Authenticode signature.
+    void signProgram(const QString &file, const QString &publisher);
 
     void trustInThisProcess() const;
     /// Makes it the system's only authority, for the programs that this thread starts.
@@ -31,6 +38,7 @@ private:
     Identity create(const QString &commonName, const QStringList &options);
 
     QTemporaryDir m_folder;
+    Keys m_keys;
     int m_serial = 0;
     Identity m_root;
 };
