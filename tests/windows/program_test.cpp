@@ -10,7 +10,7 @@ using testing::HasSubstr;
 
 namespace {
 
-/// The resources of a program, as linked into its stand-in.
+/// The resources of a program.
 class Resources : public testing::TestWithParam<std::string>
 {
 protected:
@@ -45,7 +45,7 @@ protected:
         return toUtf8(static_cast<const wchar_t *>(text));
     }
 
-    const fs::path file = otherProcess().replace_filename(GetParam() + "_stand_in.exe");
+    const fs::path file = fs::u8path(PROGRAM_FOLDER) / (GetParam() + ".exe");
     const Owned<HMODULE, FreeLibrary> module{
         LoadLibraryExW(nativePath(file).c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE)};
 };

@@ -1,0 +1,32 @@
+# Run at install time: copies into the installed folder the libraries that its programs, plugins
+# and modules import from LUMO_LIBRARY_FOLDERS, and those that these import in turn. The rest are
+# the system's. Installing with --strip strips them too.
+set(folder "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}")
+file(GLOB_RECURSE pending "${folder}/*.exe" "${folder}/*.dll")
+set(seen "")
+while(pending)
+    list(POP_FRONT pending module)
+    execute_process(COMMAND ${LUMO_OBJDUMP} -p ${module}
+        OUTPUT_VARIABLE dump COMMAND_ERROR_IS_FATAL ANY)
+    string(REGEX MATCHALL "DLL Name: [^\n]+" imports "${dump}")
+    list(TRANSFORM imports REPLACE "^DLL Name: " "")
+    foreach(library IN LISTS imports)
+        string(TOLOWER ${library} name)
+        list(FIND seen ${name} found)
+        if(found GREATER -1)
+            continue()
+        endif()
+        list(APPEND seen ${name})
+        foreach(source IN LISTS LUMO_LIBRARY_FOLDERS)
+            if(EXISTS ${source}/${library})
+                file(INSTALL ${source}/${library} DESTINATION ${folder})
+                if(CMAKE_INSTALL_DO_STRIP)
+                    execute_process(COMMAND ${LUMO_STRIP} ${folder}/${library}
+                        COMMAND_ERROR_IS_FATAL ANY)
+                endif()
+                list(APPEND pending ${source}/${library})
+                break()
+            endif()
+        endforeach()
+    endforeach()
+endwhile()
