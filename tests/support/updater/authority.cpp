@@ -1,6 +1,5 @@
 #include "support/updater/authority.h"
 
-#include "support/desktop/files.h"
 #include "support/desktop/user.h"
 #include "support/desktop/waiting.h"
 
@@ -26,21 +25,6 @@ void Authority::sign(const QString &file, const QString &publisher, const QStrin
 {
     const Identity signer = issue(publisher, purpose);
     desktop::runTool(SIGN_INSTALLER, {file, signer.certificate, signer.key});
-}
-
-void Authority::signProgram(const QString &file, const QString &publisher)
-{
-    const Identity signer = issue(publisher, "codeSigning");
-    QFile chain(signer.certificate);
-    if (!chain.open(QIODevice::Append) || chain.write(desktop::contentOf(rootFile())) <= 0)
-        desktop::fail(chain.fileName() + ": " + chain.errorString());
-    chain.close();
-    const QString signedFile = file + ".signed";
-    desktop::runTool("osslsigncode", {"sign", "-h", "sha256", "-certs", signer.certificate, "-key",
-                                      signer.key, "-in", file, "-out", signedFile});
-    QFile::remove(file);
-    if (!QFile::rename(signedFile, file))
-        desktop::fail("osslsigncode did not sign " + file);
 }
 
 void Authority::trustInThisProcess() const

@@ -24,11 +24,9 @@ public:
 
     /// A certificate that is also valid for the address 127.0.0.1.
     Identity issue(const QString &commonName, const QString &purpose);
-    /// Signs an installer as a maintainer would.
+    /// Signs an installer as a maintainer would, a Windows one with Authenticode.
     void sign(const QString &file, const QString &publisher,
               const QString &purpose = "codeSigning");
-    /// Gives a Windows program an Authenticode signature.
-    void signProgram(const QString &file, const QString &publisher);
 
     void trustInThisProcess() const;
     /// Makes it the system's only authority, for the programs that this thread starts.

@@ -6,6 +6,7 @@
 #include "support/updater/webserver.h"
 #include "support/wine/prefix.h"
 
+#include <QDeadlineTimer>
 #include <QJsonDocument>
 
 using namespace desktop;
@@ -27,7 +28,16 @@ class TestWineUpdating : public QObject
     {
         return windows.userPath("AppData/Local/cache/Sorvane Switch Updates/setup-2.0.exe");
     }
-    QString traceOfInstaller() const { return windows.userPath("installed.txt"); }
+    QString installed(const QString &file) const
+    {
+        return windows.drivePath("Program Files/Sorvane Switch/" + file);
+    }
+    /// The installer makes it last.
+    QString menuEntry() const
+    {
+        return windows.drivePath(
+            "ProgramData/Microsoft/Windows/Start Menu/Programs/Sorvane Switch/Sorvane Switch.lnk");
+    }
     QString log() const
     {
         return contentOf(windows.userPath("AppData/Roaming/Sorvane Switch/log.txt"));
@@ -40,7 +50,7 @@ class TestWineUpdating : public QObject
         QFile::remove(installer);
         QFile::copy(INSTALLER, installer);
         if (!publisher.isEmpty())
-            authority.signProgram(installer, publisher);
+            authority.sign(installer, publisher);
 
         const QJsonObject update{{"version", "2.0"},
                                  {"fullInstallerUrl", server.url("/setup-2.0.exe").toString()},
@@ -52,26 +62,35 @@ class TestWineUpdating : public QObject
     }
 
     /// Answers the next question of the updater with its first button.
-    static void accept(const QString &step)
+    static void accept(const QString &step, const std::function<bool()> &taken)
     {
-        QString dialog;
-        waitFor("the updater to ask " + step, [&] {
-            dialog = WinePrefix::windows("Velmora Software Update").value(0);
-            return !dialog.isEmpty();
-        });
+        const auto asks = [] {
+            const QString dialog = WinePrefix::windows("Velmora Software Update").value(0);
+            // Until Wine has given it the focus, a key would land elsewhere.
+            return !dialog.isEmpty() && runTool("xdotool", {"getwindowfocus"}) == dialog;
+        };
+        waitFor("the updater to ask " + step, asks);
         screenshot("updater under Wine: " + step);
-        tapKey("Return"); // Wine has given the new dialog the focus.
-        waitFor("the updater to take the answer",
-                [&] { return !WinePrefix::windows("Velmora Software Update").contains(dialog); });
+        // Now and then Wine loses the first key that reaches a question which has only just come
+        // up, and the user presses again.
+        for (int press = 0; press < 3 && !taken(); ++press) {
+            if (asks())
+                tapKey("Return");
+            for (const QDeadlineTimer deadline(3000); !deadline.hasExpired() && !taken();)
+                QTest::qWait(20);
+        }
+        waitFor("the updater to take the answer", taken);
     }
 
     /// Starts the updater as the user would, and agrees to download and to install.
     void updateByHand()
     {
         windows.start(updater, installation.filePath("lumoupdate.exe"));
-        accept("whether to download");
-        accept("whether to install");
-        AWAIT(updater.state() == QProcess::NotRunning);
+        accept("whether to download", [&] {
+            return !server.requests.isEmpty() && server.requests.last().method == "GET"
+                   && server.requests.last().path == "/setup-2.0.exe";
+        });
+        accept("whether to install", [&] { return updater.state() == QProcess::NotRunning; });
         QCOMPARE(updater.exitCode(), 0);
     }
 
@@ -87,7 +106,10 @@ private slots:
 
         // The main program starts an updater of its own, which finds nothing and ends.
         server.resources["/check"] = WebServer::answer("{}");
-        windows.start(program, installation.filePath("lumoswitch.exe"));
+        // In the tray, as it starts with the computer: a window of its own could come up over the
+        // updater's questions.
+        windows.start(program, installation.filePath("lumoswitch.exe"), {"-m"});
+        AWAIT(log().contains("Main: Accepting changes"));
         AWAIT(!server.requests.isEmpty());
         AWAIT(!updaterRuns());
     }
@@ -98,22 +120,21 @@ private slots:
         program.waitForFinished(patienceMs);
     }
 
-    void installerOfAnotherPublisherIsDeleted_data()
+    void installerNotSignedByThePublisherIsDeleted_data()
     {
         QTest::addColumn<QString>("publisher");
         QTest::newRow("unsigned") << "";
         QTest::newRow("another publisher") << "Velmora";
     }
 
-    void installerOfAnotherPublisherIsDeleted()
+    void installerNotSignedByThePublisherIsDeleted()
     {
         QFETCH(QString, publisher);
         offer(publisher);
         updateByHand();
 
-        QVERIFY(server.requests.last().path == "/setup-2.0.exe");
         QVERIFY(!QFile::exists(downloaded()));
-        QVERIFY(!QFile::exists(traceOfInstaller()));
+        QVERIFY(!QFile::exists(installed("lumoswitch.exe")));
         QCOMPARE(program.state(), QProcess::Running);
         QVERIFY(!log().contains("termination request from lumoupdate"));
     }
@@ -123,7 +144,9 @@ private slots:
         offer("Velmora, Oy");
         updateByHand();
 
-        AWAIT_EQUAL(contentOf(traceOfInstaller()), "silent");
+        // Without /S it would wait for the user.
+        AWAIT(QFile::exists(menuEntry()));
+        QVERIFY(QFile::exists(installed("lumoupdate.exe")));
         AWAIT(program.state() == QProcess::NotRunning);
         QCOMPARE(program.exitCode(), 0);
         QVERIFY(log().contains("Received termination request from lumoupdate"));
