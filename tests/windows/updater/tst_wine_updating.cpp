@@ -120,6 +120,17 @@ private slots:
         program.waitForFinished(patienceMs);
     }
 
+    void serviceWhoseAuthorityWindowsDoesNotTrustIsNotAsked()
+    {
+        const WinePrefix untrusting;
+        const int asked = server.requests.size();
+        QProcess updater;
+        untrusting.start(updater, installation.filePath("lumoupdate.exe"));
+        accept("to acknowledge that the check failed",
+               [&] { return updater.state() == QProcess::NotRunning; });
+        QCOMPARE(server.requests.size(), asked);
+    }
+
     void installerNotSignedByThePublisherIsDeleted_data()
     {
         QTest::addColumn<QString>("publisher");
