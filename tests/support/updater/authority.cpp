@@ -8,8 +8,9 @@
 #include <sched.h>
 #include <sys/mount.h>
 
-Authority::Authority()
-    : m_root(create("Root " + m_folder.path().right(6), {}))
+Authority::Authority(Keys keys)
+    : m_keys(keys)
+    , m_root(create("Root " + m_folder.path().right(6), {}))
 {}
 
 Authority::Identity Authority::issue(const QString &commonName, const QString &purpose)
@@ -48,11 +49,14 @@ void Authority::trustInChildProcesses() const
 Authority::Identity Authority::create(const QString &commonName, const QStringList &options)
 {
     const QString stem = m_folder.filePath(QString::number(++m_serial));
-    const Identity identity{stem + ".pem", stem + ".key"};
-    desktop::runTool("openssl", QStringList{"req", "-x509", "-utf8", "-noenc", "-days", "2",
-                                            "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:P-256",
-                                            "-subj", "/CN=" + commonName, "-out",
-                                            identity.certificate, "-keyout", identity.key}
-                                    + options);
+    const bool rsa = m_keys == Keys::Rsa;
+    const Identity identity{stem + ".pem", stem + ".key", rsa ? QSsl::Rsa : QSsl::Ec};
+    const QStringList key =
+        rsa ? QStringList{"rsa:2048"} : QStringList{"ec", "-pkeyopt", "ec_paramgen_curve:P-256"};
+    desktop::runTool("openssl",
+                     QStringList{"req", "-x509", "-utf8", "-noenc", "-days", "2", "-newkey"} + key
+                         + QStringList{"-subj", "/CN=" + commonName, "-out", identity.certificate,
+                                       "-keyout", identity.key}
+                         + options);
     return identity;
 }

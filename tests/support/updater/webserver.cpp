@@ -73,7 +73,7 @@ void WebServer::incomingConnection(qintptr descriptor)
     auto *socket = new QSslSocket(this);
     socket->setSocketDescriptor(descriptor);
     socket->setLocalCertificate(m_identity.certificate);
-    socket->setPrivateKey(m_identity.key, QSsl::Ec);
+    socket->setPrivateKey(m_identity.key, m_identity.algorithm);
     socket->setPeerVerifyMode(QSslSocket::VerifyNone);
     socket->startServerEncryption();
     connect(socket, &QAbstractSocket::disconnected, socket, &QObject::deleteLater);
