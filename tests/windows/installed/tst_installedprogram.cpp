@@ -6,6 +6,7 @@
 
 #include "windowsdesktop.h"
 
+#include "support/desktop/files.h"
 #include "support/desktop/steps.h"
 #include "support/desktop/switches.h"
 
@@ -155,7 +156,25 @@ QJsonObject oneRound()
     return {{"delay", 300}, {"firstStepDelay", 300}, {"repeats", 1}};
 }
 
-/// Each window is opened by a key of its own, from F5 on, and closes by itself after one round.
+/// A device target that sends through the BJ Control tool. No tool is set, so a send is only
+/// logged and reaches no device.
+QJsonObject toolTarget(int id, const QString &name, int cycles = 1)
+{
+    return {{"targetId", id},
+            {"name", name},
+            {"sendingDevice", 3},
+            {"command", "PerseoCmd.exe -p 4 5"},
+            {"image", "image://icons/050040-light.svg"},
+            {"active", true},
+            {"cycles", cycles},
+            {"cyclePeriod", 1000}};
+}
+
+/// The favourites in the folder, in their stored order.
+const QStringList favorites{"Radio", "Mail"};
+
+/// Each window is opened by a key of its own, from F5 on, and closes by itself: after one round,
+/// or once what it shows is over.
 QList<ScanningButton> scanningWindows()
 {
     QJsonObject keyboard = keyboardFunction();
@@ -167,12 +186,27 @@ QList<ScanningButton> scanningWindows()
     items.append(QJsonObject{
         {"string", "Take me home."}, {"active", true}, {"image", "image://gfx/home.svg"}});
     pictures["items"] = items;
+    QJsonArray stored;
+    for (const QString &name : favorites)
+        stored.append(QJsonObject{{"name", name}, {"active", true}, {"position", stored.size()}});
+    QJsonArray clicks; // Left, double and right click.
+    for (int identifier : {0, 1, 2})
+        clicks.append(QJsonObject{{"identifier", identifier}, {"active", true}});
     return {
         {"Keyboard scanning", "Key", keyboard},
         {"Text strings", "Text", texts({"Yes. ", "No. "})},
         {"Favorites", "Text", pictures},
         {"Mouse scanning", "Mouse", keyboard}, // The mouse grid steps as the keyboard does.
         {"Favorites", "AllInOne", {}},
+        {"Favorites", "Favorite", {{"active", stored}}},
+        {"Favorites", "Device", {{"targets", QJsonArray{1, 2}}}},
+        // The only target, which repeats its command and is shown until its last cycle.
+        {"Device cycles", "Device", {{"targets", QJsonArray{3}}}},
+        {"Favorites", "meta", {}}, // All the program's switches.
+        {"Favorites", "Mouse", {{"currentMode", "Press"}, {"targets", clicks}}},
+        // Sounds, shows and speaks twice, and then stops.
+        {"Alarm window", "Alarm", {{"alarmMessage", "Please come here"}, {"repeatsAmount", 2}}},
+        // Last, as it stays open, and while it is open the other buttons are left to it.
         {"Communicator scanning", "Key", {{"configMode", "fullScreen"}}},
     };
 }
@@ -188,7 +222,9 @@ QJsonObject scanningButtons()
     for (const ScanningButton &window : scanningWindows())
         buttons.append(switchOn(SwitchCode(F5 + buttons.size()), window.function, window.settings));
     // The choices of fixed functions step as the program's settings say.
-    return withSwitches(buttons, {{"stepping", oneRound()}});
+    const QJsonArray targets{toolTarget(1, "Fan"), toolTarget(2, "Lamp"),
+                             toolTarget(3, "Blinds", 3)};
+    return withSwitches(buttons, {{"stepping", oneRound()}, {"targets", targets}});
 }
 
 } // namespace
@@ -276,6 +312,8 @@ private slots:
                                               {"Layout editting", "Ok", "push button"}});
 
         windows::Program program(m_folder);
+        for (const QString &name : favorites)
+            desktop::putFile(program.favoritesFolder() + '/' + name, {});
         program.writeDocument("config", scanningButtons());
         program.launch();
         program.waitForLog("Accepting changes");

@@ -164,6 +164,7 @@ Program::Program(QString folder)
 {
     // A new user, whose settings are in the registry and documents in the product folder.
     QDir(path()).removeRecursively();
+    QDir(favoritesFolder()).removeRecursively();
     QProcess settings;
     settings.setStandardOutputFile(QProcess::nullDevice()); // What it says when there are none.
     settings.setStandardErrorFile(QProcess::nullDevice());
@@ -184,6 +185,11 @@ Program::~Program()
 QString Program::path(const QString &relative) const
 {
     return QDir::cleanPath(userFolder() + "/AppData/Roaming/Sorvane Switch/" + relative);
+}
+
+QString Program::favoritesFolder() const
+{
+    return userFolder() + "/AppData/Local/Velmora/Sorvane Switch/Shortcuts";
 }
 
 void Program::writeDocument(const QString &name, const QJsonObject &content) const

@@ -60,6 +60,8 @@ public:
 
     /// A path in the product folder.
     QString path(const QString &relative = {}) const;
+    /// The folder whose files the favourite function opens; it is not among the documents.
+    QString favoritesFolder() const;
     void writeDocument(const QString &name, const QJsonObject &content) const;
 
     /// Starts it without waiting.
