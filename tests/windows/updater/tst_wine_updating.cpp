@@ -64,22 +64,26 @@ class TestWineUpdating : public QObject
     /// Answers the next question of the updater with its first button.
     static void accept(const QString &step, const std::function<bool()> &taken)
     {
-        const auto asks = [] {
-            const QString dialog = WinePrefix::windows("Velmora Software Update").value(0);
-            // Until Wine has given it the focus, a key would land elsewhere.
-            return !dialog.isEmpty() && runTool("xdotool", {"getwindowfocus"}) == dialog;
+        const auto question = [] {
+            return WinePrefix::windows("Velmora Software Update").value(0);
         };
-        waitFor("the updater to ask " + step, asks);
+        waitFor("the updater to ask " + step, [&] { return !question().isEmpty(); });
         screenshot("updater under Wine: " + step);
-        // Now and then Wine loses the first key that reaches a question which has only just come
-        // up, and the user presses again.
-        for (int press = 0; press < 3 && !taken(); ++press) {
-            if (asks())
-                tapKey("Return");
+        // Now and then Wine gives the foreground to another of its windows, or loses the first key
+        // that reaches a question which has only just come up. The user then clicks on the
+        // question's caption, which makes it the window that takes the keys, and presses again.
+        waitFor("the updater to take the answer", [&] {
+            const QString window = question();
+            if (!taken() && !window.isEmpty()) {
+                runTool("xdotool", {"mousemove", "--window", window, "40", "8", "click", "1"});
+                runTool("xdotool", {"windowfocus", window});
+                if (runTool("xdotool", {"getwindowfocus"}) == window)
+                    tapKey("Return");
+            }
             for (const QDeadlineTimer deadline(3000); !deadline.hasExpired() && !taken();)
                 QTest::qWait(20);
-        }
-        waitFor("the updater to take the answer", taken);
+            return taken();
+        });
     }
 
     /// Starts the updater as the user would, and agrees to download and to install.
