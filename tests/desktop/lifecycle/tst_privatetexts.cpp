@@ -1,4 +1,5 @@
 #include "support/desktop/communicator.h"
+#include "support/desktop/scanning.h"
 #include "support/desktop/steps.h"
 #include "support/desktop/switches.h"
 
@@ -53,8 +54,12 @@ private slots:
     void whatTheUserTypesSaysAndKeepsStaysOutOfTheLog()
     {
         Program program;
-        // A phrase that cannot be used is logged, but not its words.
+        // A phrase or a layout's field that cannot be used is logged, but not its words.
         program.writeDocument("phrases", {{"phrases", QJsonArray{QJsonObject{{"text", secret}}}}});
+        const QJsonObject cell{{"key", "k"}, {"speech", QJsonArray{secret}}};
+        const QJsonObject layout{
+            {"name", "Mine"}, {"layoutID", 40}, {"items", QJsonArray{cell, "b"}}};
+        program.writeDocument("layouts", {{"layouts", QJsonArray{layout}}});
         const QJsonObject texts{{"items", QJsonArray{textItem(secret), textItem("Other")}},
                                 {"write", true},
                                 {"speak", true}};
@@ -62,7 +67,8 @@ private slots:
         const QJsonObject communicator{{"configMode", "fullScreen"}};
         startWithSwitches(program,
                           {switchOn(F5, "Text", texts), switchOn(F6, "Key", key),
-                           switchOn(F7, "Key", communicator)},
+                           switchOn(F7, "Key", communicator),
+                           switchOn(F8, "Key", keyboardFunction(40))},
                           {{"speakOnText", true}, {"stepping", QJsonObject{{"delay", 600000}}}});
         Editor editor;
 
@@ -73,6 +79,8 @@ private slots:
         AWAIT_EQUAL(editor.text(), secret);
         tapKey("F6");
         AWAIT_EQUAL(editor.text(), secret + 'a');
+        Keyboard(program, "F8").choose("b");
+        AWAIT_EQUAL(editor.text(), secret + "ab");
         setClipboard(secret + " copied");
         writeThroughTheCommunicator(program, "F7", editor);
         QCOMPARE(clipboardText(), secret + " copied");
@@ -91,19 +99,20 @@ private slots:
         QCOMPARE(crashCopies.size(), 1);
         const QString crashed = program.readFile("Logs/" + crashCopies.first());
         for (const char *line :
-             {"ignoring a phrase in phrases: <", "Sapi5Singleton::speak: text: <9 characters>",
+             {"ignoring a phrase in phrases: <", "ignoring speech of a layout: <13 characters>",
+              "Sapi5Singleton::speak: text: <9 characters>",
               "TextActuatorItem::send: sending: <9 characters>", "spoken text: <9 characters>",
               "code: 65, text: <9 characters>"})
             QVERIFY2(crashed.contains(line), line);
         const QString last = program.readFile("log.txt");
-        for (const char *line : {"suggestions for <11 characters>", "speaking text <12 characters>",
-                                 "sending: <12 characters>"})
+        for (const char *line : {"suggestions for <12 characters>", "speaking text <13 characters>",
+                                 "sending: <13 characters>"})
             QVERIFY2(last.contains(line), line);
 
         // The user's own documents keep the texts: the settings with their backups, the
-        // phrases and the vocabulary. Nothing else does.
+        // phrases, the layouts and the vocabulary. Nothing else does.
         const QRegularExpression documents(
-            R"(^(config\.json|phrases\.json|backups/.+|\w+_(wordList|trigram)\.trie)$)");
+            R"(^((config|phrases|layouts)\.json|backups/.+|\w+_(wordList|trigram)\.trie)$)");
         const QStringList holders = filesHolding(program);
         QVERIFY2(holders.contains("config.json"), qPrintable(holders.join(", ")));
         QStringList others;

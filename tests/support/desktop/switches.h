@@ -8,7 +8,7 @@
 namespace desktop {
 
 /// The stored codes of some keys and mouse buttons.
-enum SwitchCode { Space = 0x20, F5 = 0x74, F6 = 0x75, F7 = 0x76, LeftMouse = 0x10000 };
+enum SwitchCode { Space = 0x20, F5 = 0x74, F6 = 0x75, F7 = 0x76, F8 = 0x77, LeftMouse = 0x10000 };
 
 /// The entry of a button that has been pressed before. `function` is "Text", "Key", ...
 inline QJsonObject switchOn(SwitchCode code, const QString &function, const QJsonObject &settings)

@@ -109,7 +109,7 @@ function dropBadFields(map, fields, path) {
         if (Objects.isMap(rule) && Objects.isMap(map[key])) {
             dropBadFields(map[key], rule, path + key + ".")
         } else if (Objects.isMap(rule) || !rule(map[key])) {
-            console.log(`ERROR: ignoring ${path}${key} of a layout: ${JSON.stringify(map[key])}`)
+            console.log(`ERROR: ignoring ${path}${key} of a layout: ${Objects.loggable(map[key])}`)
             delete map[key]
         }
     }

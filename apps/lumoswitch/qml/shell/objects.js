@@ -1,4 +1,5 @@
 .pragma library
+.import Buttons 1.0 as Buttons
 
 function isObject(value) {
     return value !== null && typeof value === "object"
@@ -6,6 +7,12 @@ function isObject(value) {
 
 function isMap(value) {
     return isObject(value) && !Array.isArray(value)
+}
+
+// A value for a log line: a text, list or map may hold the user's words, so only its size is shown.
+function loggable(value) {
+    const shown = JSON.stringify(value)
+    return typeof value === "string" || isObject(value) ? Buttons.LogText.withheld(shown) : shown
 }
 
 function clone(source) {

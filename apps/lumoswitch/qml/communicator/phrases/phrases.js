@@ -1,5 +1,4 @@
 .pragma library
-.import Buttons 1.0 as Buttons
 .import "../../layouts/captions.js" as Captions
 .import "../../shell/objects.js" as Objects
 
@@ -22,11 +21,8 @@ function renameOldKeys(document) {
     return old.length > 0
 }
 
-// A text, list or map may hold the user's words, and so only its size is logged.
 function complain(what, value) {
-    const holdsWords = typeof value === "string" || (typeof value === "object" && value !== null)
-    const shown = JSON.stringify(value)
-    console.log(`Error: ignoring ${what} in phrases: ${holdsWords ? Buttons.LogText.withheld(shown) : shown}`)
+    console.log(`Error: ignoring ${what} in phrases: ${Objects.loggable(value)}`)
 }
 
 // The elements of `list` that are usable. Anything else is logged.
