@@ -2,6 +2,7 @@
 #include "core/secondopenlistener.h"
 #include "platform/instance_lock.h"
 #include "support/desktop/steps.h"
+#include "support/desktop/switches.h"
 
 #include <QDir>
 #include <QFile>
@@ -183,6 +184,25 @@ private slots:
         QVERIFY(help(program).contains("Optionen:"));
         program.writeDocument("locale", {{"current", "en_US"}});
         QVERIFY(help(program).contains("Options:"));
+    }
+
+    void withoutOpenGlTwoTheWindowsAreDrawnInSoftware()
+    {
+        const char drawnInSoftware[] = "the windows are drawn in software";
+        Program program;
+        program.environment.insert("MESA_GL_VERSION_OVERRIDE", "1.1");
+        startWithSwitches(program, {switchOn(F5, "Key", keyboardFunction())}, {}, {});
+        program.element("Device", "push button"); // the settings window
+        const Editor editor;
+        Keyboard(program, "F5").choose("b");
+        AWAIT_EQUAL(editor.text(), "b");
+        screenshot("drawn in software");
+        QCOMPARE(program.log().count(drawnInSoftware), 1);
+        program.kill();
+
+        program.environment.remove("MESA_GL_VERSION_OVERRIDE");
+        program.start({"-m"});
+        QVERIFY(!program.log().contains(drawnInSoftware));
     }
 };
 
