@@ -4012,6 +4012,10 @@
         <source>The settings could not be saved. Check that there is room on the disk.</source>
         <translation>Die Einstellungen konnten nicht gespeichert werden. Prüfen Sie, ob auf dem Datenträger Platz frei ist.</translation>
     </message>
+    <message>
+        <source>Close without saving</source>
+        <translation>Ohne Speichern schließen</translation>
+    </message>
 </context>
 <context>
     <name>ManualTest</name>

@@ -4012,6 +4012,10 @@
         <source>The settings could not be saved. Check that there is room on the disk.</source>
         <translation>The settings could not be saved. Check that there is room on the disk.</translation>
     </message>
+    <message>
+        <source>Close without saving</source>
+        <translation>Close without saving</translation>
+    </message>
 </context>
 <context>
     <name>ManualTest</name>

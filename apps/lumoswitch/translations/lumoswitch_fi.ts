@@ -4012,6 +4012,10 @@
         <source>The settings could not be saved. Check that there is room on the disk.</source>
         <translation>Asetuksia ei voitu tallentaa. Tarkista, että levyllä on tilaa.</translation>
     </message>
+    <message>
+        <source>Close without saving</source>
+        <translation>Sulje tallentamatta</translation>
+    </message>
 </context>
 <context>
     <name>ManualTest</name>

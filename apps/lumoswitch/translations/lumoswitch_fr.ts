@@ -4012,6 +4012,10 @@
         <source>The settings could not be saved. Check that there is room on the disk.</source>
         <translation>Les réglages n’ont pas pu être enregistrés. Vérifiez qu’il reste de la place sur le disque.</translation>
     </message>
+    <message>
+        <source>Close without saving</source>
+        <translation>Fermer sans enregistrer</translation>
+    </message>
 </context>
 <context>
     <name>ManualTest</name>

@@ -4012,6 +4012,10 @@
         <source>The settings could not be saved. Check that there is room on the disk.</source>
         <translation>Inställningarna kunde inte sparas. Kontrollera att det finns plats på disken.</translation>
     </message>
+    <message>
+        <source>Close without saving</source>
+        <translation>Stäng utan att spara</translation>
+    </message>
 </context>
 <context>
     <name>ManualTest</name>

@@ -179,6 +179,35 @@ private slots:
         QCOMPARE(program.waitForExit(), 0);
         QVERIFY(program.document("config").contains("startup"));
     }
+
+    void theParvelEditionClosesWithoutSavingOnlyWhenToldTo()
+    {
+        Program program(Program::Edition::Parvel);
+        program.start();
+        openPage(program, "Program settings");
+        program.click("Launch on Windows startup");
+        AWAIT(program.element("Launch on Windows startup").is(Element::State::Checked));
+        QVERIFY(QDir().mkpath(program.path("config.json/in the way")));
+        const QString failure =
+            "The settings could not be saved. Check that there is room on the disk.";
+        for (const char *key : {"Return", "Escape"}) {
+            program.closeWindow();
+            program.element(failure);
+            AWAIT_EQUAL(activeWindowTitle(), "Error");
+            tapKey(key);
+            AWAIT(!program.shows(failure));
+            QVERIFY(program.isRunning());
+        }
+
+        program.closeWindow();
+        program.element(failure);
+        screenshot("parvel-cannot-save");
+        // Any attempt to save from now on would succeed.
+        QVERIFY(QDir(program.path("config.json")).removeRecursively());
+        program.click("Close without saving");
+        QCOMPARE(program.waitForExit(), 0);
+        QVERIFY(!program.document("config").contains("startup"));
+    }
 };
 
 QTEST_GUILESS_MAIN(NewUser)

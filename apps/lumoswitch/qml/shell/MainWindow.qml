@@ -88,10 +88,15 @@ Widgets.ContentWindow {
             if (!systemTasksModule.isParvelVersion())
                 return savePendingDialog.open()
             // Without the question, the user has no other moment to learn that the edits were not kept.
-            if (!saveOrComplain())
-                return
+            if (!saveSettings())
+                return closingSaveError.open()
         }
         beginShutdown()
+    }
+
+    function quitWithoutSaving() {
+        config.changed = false
+        quit()
     }
 
     function beginShutdown() {
@@ -171,10 +176,7 @@ Widgets.ContentWindow {
             if (mainWindow.saveOrComplain())
                 mainWindow.quit()
         }
-        onDiscard: {
-            config.changed = false
-            mainWindow.quit()
-        }
+        onDiscard: mainWindow.quitWithoutSaving()
         onCancel: mainWindow.popup()
     }
 
@@ -182,5 +184,19 @@ Widgets.ContentWindow {
         id: saveError
         title: qsTr("Error")
         text: qsTr("The settings could not be saved. Check that there is room on the disk.")
+    }
+
+    // Each close tries again; while the disk stays full, this is the one way to end the program.
+    Widgets.MessageWindow {
+        id: closingSaveError
+        title: saveError.title
+        text: saveError.text
+        answers: saveError.answers.concat(qsTr("Close without saving"))
+        // The edits go only by that choice, not by Enter, Escape or the cross.
+        escapeAnswer: 0
+        onAnswered: {
+            if (index === 1)
+                mainWindow.quitWithoutSaving()
+        }
     }
 }

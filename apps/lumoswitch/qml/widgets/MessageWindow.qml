@@ -2,7 +2,7 @@ import QtQuick 2.15
 import QtQuick.Window 2.15
 import UINative 1.0
 
-// A message or a question. Escape and the window's cross give the last of the `answers`.
+// A message or a question. Escape and the window's cross give the `escapeAnswer`, by default the last of the `answers`.
 BaseWindow {
     id: dialog
 
@@ -11,6 +11,7 @@ BaseWindow {
     // Items that follow the text, each as wide as its parent.
     property alias details: paragraphs.data
     property var answers: [qsTr("OK")]
+    property int escapeAnswer: answers.length - 1
     property bool question: false
 
     signal answered(int index)
@@ -46,7 +47,7 @@ BaseWindow {
 
     onClosing: {
         close.accepted = false
-        answer(answers.length - 1)
+        answer(escapeAnswer)
     }
 
     Item {
@@ -54,7 +55,7 @@ BaseWindow {
 
         anchors.fill: parent
         anchors.margins: UINative.scaleX(20)
-        Keys.onEscapePressed: dialog.answer(dialog.answers.length - 1)
+        Keys.onEscapePressed: dialog.answer(dialog.escapeAnswer)
 
         Rectangle {
             id: badge
