@@ -2,7 +2,8 @@ import QtQuick 2.15
 import QtQuick.Window 2.15
 import UINative 1.0
 
-// A message or a question. Escape and the window's cross give the `escapeAnswer`, by default the last of the `answers`.
+// A message or a question. Escape and the window's cross give the `escapeAnswer`, by default the
+// last of the `answers`.
 BaseWindow {
     id: dialog
 
