@@ -1,8 +1,9 @@
 # Tool chain file: Debian's MinGW-w64, in the variant whose standard library has threads.
 #
 # LUMO_WINDOWS_PREFIX names the folder with Qt, SphinxBase and json-parser for Windows, as
-# scripts/windows-deps makes it. Its Qt was cross-built, so the tools in its bin folder (moc, rcc,
-# qmlcachegen) run here. What it lacks comes from this machine: lrelease and lupdate.
+# scripts/windows-deps makes it, or LUMO_WINDOWS_PREFIX_FILE the file into which that script wrote
+# its name. Its Qt was cross-built, so the tools in its bin folder (moc, rcc, qmlcachegen) run here.
+# What it lacks comes from this machine: lrelease and lupdate.
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 
@@ -10,6 +11,9 @@ set(CMAKE_C_COMPILER x86_64-w64-mingw32-gcc-posix)
 set(CMAKE_CXX_COMPILER x86_64-w64-mingw32-g++-posix)
 set(CMAKE_RC_COMPILER x86_64-w64-mingw32-windres)
 
+if(NOT LUMO_WINDOWS_PREFIX AND LUMO_WINDOWS_PREFIX_FILE)
+    file(STRINGS ${LUMO_WINDOWS_PREFIX_FILE} LUMO_WINDOWS_PREFIX LIMIT_COUNT 1)
+endif()
 if(NOT LUMO_WINDOWS_PREFIX)
     message(FATAL_ERROR "Name the Windows dependencies in LUMO_WINDOWS_PREFIX (scripts/windows-deps)")
 endif()
