@@ -19,6 +19,7 @@ constexpr int offEveryScreen = -32767;
 
 MainView::MainView(bool trayMode)
     : m_trayMode(trayMode)
+    , m_checker(m_source.serviceUrl, PROGRAM_VERSION)
 {
     setFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint
              | Qt::WindowDoesNotAcceptFocus | Qt::CustomizeWindowHint
