@@ -140,14 +140,20 @@ private slots:
         AWAIT_EQUAL(contentOf(traceOfInstaller()), "--quiet\n");
         QCOMPARE(program->waitForExit(), 0);
         waitForUpdaterToEnd();
+        for (const QString key :
+             {"Update/InstallerExe", "Update/InstallerVersion", "Update/InstallerArguments"})
+            QVERIFY2(!stored(key).isValid(), qPrintable(key));
     }
 
     void offerOfTheInstalledVersionIsNoUpdate()
     {
         offer({}, PROGRAM_VERSION);
+        const QString strayInstaller = QFileInfo(downloaded()).path() + "/setup-1.0.1";
+        putFile(strayInstaller, "left by an earlier update");
         program->start();
         program->waitForLog("terminating, exit code 0"); // in tray mode, without a word
         waitForUpdaterToEnd();
+        QVERIFY(!QFile::exists(strayInstaller));
 
         startUpdaterByHand();
         answer("No updates found", "OK");
