@@ -19,6 +19,7 @@ constexpr int offEveryScreen = -32767;
 
 MainView::MainView(bool trayMode)
     : m_trayMode(trayMode)
+    , m_checker(m_source.serviceUrl, PROGRAM_VERSION)
 {
     setFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint
              | Qt::WindowDoesNotAcceptFocus | Qt::CustomizeWindowHint
@@ -51,6 +52,7 @@ MainView::MainView(bool trayMode)
         QCoreApplication::quit();
     });
 
+    m_settings.removeStrayDownloads();
     m_checker.update();
 }
 
@@ -284,6 +286,8 @@ void MainView::onInstallUpdate()
                   started.error().text.c_str());
         return;
     }
+    // The installer runs from its file, which a later run removes.
+    m_settings.forgetInstaller();
     qCDebug(viewLog, "onInstallUpdate: sending termination request to app");
     CloseRequest::post(CloseRequest::Addressee::MainProgram);
 }

@@ -68,7 +68,7 @@ private:
     const UpdateSource m_source = UpdateSource::load();
     UpdateSettings m_settings;
     QSystemTrayIcon m_trayIcon;
-    UpdateChecker m_checker{m_source.serviceUrl};
+    UpdateChecker m_checker;
     DownloadManager m_downloader;
     CloseRequest m_closeRequest{CloseRequest::Addressee::Updater};
 };

@@ -2,14 +2,24 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QLoggingCategory>
 #include <QStandardPaths>
 
 namespace {
+
+Q_LOGGING_CATEGORY(settingsLog, "lumoupdate.main")
 
 const char fileKey[] = "Update/InstallerExe";
 const char versionKey[] = "Update/InstallerVersion";
 const char argumentsKey[] = "Update/InstallerArguments";
 const char inhibitKey[] = "Update/InhibitUpdateNotifications";
+
+/// Empty when there is no cache.
+QString downloadPath()
+{
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    return cache.isEmpty() ? QString() : cache + "/Sorvane Switch Updates";
+}
 
 } // namespace
 
@@ -59,12 +69,40 @@ bool UpdateSettings::hasInstaller(const QString &version) const
     return !version.isEmpty() && version == installerVersion() && QFile::exists(installerFile());
 }
 
+void UpdateSettings::forgetInstaller()
+{
+    for (const char *key : {fileKey, versionKey, argumentsKey})
+        m_store.remove(key);
+}
+
 void UpdateSettings::clearInstaller()
 {
     if (QFile::exists(installerFile()))
         QFile::remove(installerFile());
-    for (const char *key : {fileKey, versionKey, argumentsKey})
-        m_store.remove(key);
+    forgetInstaller();
+}
+
+void UpdateSettings::removeStrayDownloads() const
+{
+    const QFileInfo folder(downloadPath());
+    if (!folder.isDir() || folder.isSymLink())
+        return;
+
+    const QString installer = QFileInfo(installerFile()).canonicalFilePath(); // empty if none
+    const bool isDownloading = !installerVersion().isEmpty() && installerFile().isEmpty();
+    const QFileInfoList entries =
+        QDir(folder.filePath())
+            .entryInfoList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QFileInfo &entry : entries) {
+        const bool isInstaller = !installer.isEmpty() && entry.canonicalFilePath() == installer;
+        if (isInstaller || (isDownloading && entry.suffix() == "part"))
+            continue;
+        // Removing a link removes the link only. A started installer may still be running from
+        // its file, which a later run then tries again.
+        QFile file(entry.filePath());
+        if (!file.remove())
+            qCDebug(settingsLog) << "Cannot remove" << entry.filePath() << file.errorString();
+    }
 }
 
 bool UpdateSettings::inhibitsNotifications() const
@@ -82,10 +120,9 @@ void UpdateSettings::setInhibitsNotifications(bool inhibits)
 
 QString downloadFolder()
 {
-    const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
-    const QString folder = cache + "/Sorvane Switch Updates";
+    const QString folder = downloadPath();
     const bool isPrivate =
-        !cache.isEmpty() && QDir().mkpath(folder)
+        !folder.isEmpty() && QDir().mkpath(folder)
         && QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     return isPrivate ? folder : QString();
 }

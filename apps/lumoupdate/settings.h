@@ -27,8 +27,13 @@ public:
     void expectInstaller(const QString &version, const QString &arguments);
     void setInstallerFile(const QString &path);
     bool hasInstaller(const QString &version) const;
+    /// Forgets the installer, whose file a later run removes.
+    void forgetInstaller();
     /// Forgets the installer and deletes its file.
     void clearInstaller();
+    /// Deletes the files in the download folder that are neither the installer nor, while it is
+    /// being downloaded, its part.
+    void removeStrayDownloads() const;
 
     bool inhibitsNotifications() const;
     void setInhibitsNotifications(bool inhibits);

@@ -34,8 +34,9 @@ std::optional<QJsonObject> answerOf(QNetworkReply &reply)
 
 } // namespace
 
-UpdateChecker::UpdateChecker(QUrl service, Clock clock)
+UpdateChecker::UpdateChecker(QUrl service, QString installedVersion, Clock clock)
     : m_service(std::move(service))
+    , m_installedVersion(std::move(installedVersion))
     , m_clock(std::move(clock))
 {
     m_timeout.setSingleShot(true);
@@ -71,6 +72,8 @@ bool UpdateChecker::update()
     request.setRawHeader("Appname", "Lumo-Switch");
     request.setRawHeader("Formatversion", formatVersion);
     request.setRawHeader("Clienttime", QByteArray::number(now));
+    // So that the service, too, can tell that there is nothing new for us.
+    request.setRawHeader("Appversion", m_installedVersion.toUtf8());
     m_reply = m_network.get(request);
     connect(m_reply, &QNetworkReply::finished, this, &UpdateChecker::finished);
     m_timeout.start(answerTimeout);
@@ -93,12 +96,17 @@ void UpdateChecker::finished()
     }
 
     const QJsonValue offer = answer->value("appUpdate");
+    const QString version = offer["version"].toString();
     if (offer.isUndefined() || offer.isNull()) {
         emit checkFinished();
-    } else if (offer["version"].toString().isEmpty()
+    } else if (version.isEmpty()
                || QUrl(offer["fullInstallerUrl"].toString()).scheme() != "https") {
         qCWarning(checkerLog, "The update has no version or no HTTPS address");
         emit checkFailed();
+    } else if (version == m_installedVersion) {
+        // Installing it again would only close the user's program once more.
+        qCDebug(checkerLog) << "The offered version" << m_installedVersion << "is installed";
+        emit checkFinished();
     } else {
         m_appUpdate = offer.toObject().toVariantMap();
         emit appUpdateAvailable(appUpdate());

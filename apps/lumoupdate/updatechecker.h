@@ -5,8 +5,8 @@
 #include <QTimer>
 #include <QUrl>
 
-/// Asks the update service whether there is a newer version. Every check that starts ends in
-/// exactly one of the three signals.
+/// Asks the update service whether there is a version other than the installed one. Every check
+/// that starts ends in exactly one of the three signals.
 class UpdateChecker : public QObject
 {
     Q_OBJECT
@@ -15,8 +15,10 @@ public:
     /// Gives the seconds since 1970.
     using Clock = std::function<qint64()>;
 
-    /// A service that is not an HTTPS address fails every check, without a request.
-    explicit UpdateChecker(QUrl service, Clock clock = QDateTime::currentSecsSinceEpoch);
+    /// A service that is not an HTTPS address fails every check, without a request. An offer of
+    /// `installedVersion` is no update.
+    UpdateChecker(QUrl service, QString installedVersion,
+                  Clock clock = QDateTime::currentSecsSinceEpoch);
 
     /// The description of the update that the last check found; empty when it found none.
     QVariantMap appUpdate() const { return m_appUpdate; }
@@ -35,6 +37,7 @@ private slots:
 
 private:
     const QUrl m_service;
+    const QString m_installedVersion;
     const Clock m_clock;
     QNetworkAccessManager m_network;
     QNetworkReply *m_reply = nullptr;

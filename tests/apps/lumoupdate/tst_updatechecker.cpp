@@ -4,6 +4,7 @@
 
 namespace {
 
+const QString installed = "1.4";
 const QByteArray offer = R"({"appUpdate": {"version": "2.0", "fullInstallerUrl": "https://h/i"}})";
 
 /// Runs a check to its end and tells how it ended.
@@ -43,6 +44,10 @@ private slots:
         Resource mute;
         mute.mute = true;
         QTest::newRow("update") << WebServer::answer(offer) << "2.0";
+        QTest::newRow("older version")
+            << WebServer::answer(QByteArray(offer).replace("2.0", "1.3")) << "1.3";
+        QTest::newRow("installed version")
+            << WebServer::answer(QByteArray(offer).replace("2.0", installed.toUtf8())) << "none";
         QTest::newRow("no update") << WebServer::answer("{}") << "none";
         QTest::newRow("not JSON") << WebServer::answer("{\"appUpdate") << "failed";
         QTest::newRow("empty offer") << WebServer::answer(R"({"appUpdate": 7})") << "failed";
@@ -60,7 +65,7 @@ private slots:
     {
         QFETCH(WebServer::Resource, answer);
         server.resources["/"] = answer;
-        UpdateChecker checker(server.url("/"));
+        UpdateChecker checker(server.url("/"), installed);
         QTEST(outcomeOf(checker), "outcome");
     }
 
@@ -68,7 +73,7 @@ private slots:
     {
         server.resources["/"] = WebServer::answer(offer);
         qint64 now = 1000;
-        UpdateChecker checker(server.url("/"), [&] { return now; });
+        UpdateChecker checker(server.url("/"), installed, [&] { return now; });
 
         QVERIFY(checker.update());
         QCOMPARE(outcomeOf(checker), "2.0"); // joins the check that is running
@@ -80,9 +85,9 @@ private slots:
 
         QCOMPARE(server.requests.size(), 2);
         const WebServer::Headers sent = server.requests.last().headers;
-        QCOMPARE(QByteArrayList(
-                     {sent["action"], sent["appname"], sent["formatversion"], sent["clienttime"]}),
-                 QByteArrayList({"update", "Lumo-Switch", "2", "1011"}));
+        QCOMPARE(QByteArrayList({sent["action"], sent["appname"], sent["formatversion"],
+                                 sent["clienttime"], sent["appversion"]}),
+                 QByteArrayList({"update", "Lumo-Switch", "2", "1011", installed.toUtf8()}));
     }
 
     void talksOnlyToATrustedService()
@@ -96,7 +101,7 @@ private slots:
         for (const QUrl &service :
              {impostor.url("/"), QUrl(),
               QUrl("http://127.0.0.1:" + QString::number(plain.serverPort()))}) {
-            UpdateChecker checker(service);
+            UpdateChecker checker(service, installed);
             QCOMPARE(outcomeOf(checker), "failed");
         }
         QVERIFY(impostor.requests.isEmpty());

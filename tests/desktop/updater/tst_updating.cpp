@@ -39,9 +39,9 @@ class TestUpdating : public QObject
         return contentOf(file);
     }
 
-    void offer(const QByteArray &installer)
+    void offer(const QByteArray &installer, const QString &version = "2.0")
     {
-        const QJsonObject update{{"version", "2.0"},
+        const QJsonObject update{{"version", version},
                                  {"fullInstallerUrl", server.url("/setup").toString()},
                                  {"fullInstallerArgs", "--quiet"},
                                  {"notes", "Scanning is smoother."}};
@@ -140,6 +140,25 @@ private slots:
         AWAIT_EQUAL(contentOf(traceOfInstaller()), "--quiet\n");
         QCOMPARE(program->waitForExit(), 0);
         waitForUpdaterToEnd();
+        for (const QString key :
+             {"Update/InstallerExe", "Update/InstallerVersion", "Update/InstallerArguments"})
+            QVERIFY2(!stored(key).isValid(), qPrintable(key));
+    }
+
+    void offerOfTheInstalledVersionIsNoUpdate()
+    {
+        offer({}, PROGRAM_VERSION);
+        const QString strayInstaller = QFileInfo(downloaded()).path() + "/setup-1.0.1";
+        putFile(strayInstaller, "left by an earlier update");
+        program->start();
+        program->waitForLog("terminating, exit code 0"); // in tray mode, without a word
+        waitForUpdaterToEnd();
+        QVERIFY(!QFile::exists(strayInstaller));
+
+        startUpdaterByHand();
+        answer("No updates found", "OK");
+        waitForUpdaterToEnd();
+        closeProgram();
     }
 
     void programStaysWhenTheInstallerDoesNotStart_data()
