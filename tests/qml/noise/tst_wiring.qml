@@ -45,5 +45,31 @@ ButtonTestCase {
         soundEnds.wait(patience)
     }
 
+    function test_the_failure_sound_that_cannot_be_played_is_logged_once_and_sounds_no_alarm_data() {
+        desktop.writeFile("damaged.wav", "This is no sound.")
+        return [{ tag: "missing.wav" }, { tag: "damaged.wav" }]
+    }
+
+    function test_the_failure_sound_that_cannot_be_played_is_logged_once_and_sounds_no_alarm(data) {
+        config.store("nrSettings.useFailSound", true)
+        noHitSound.file = systemTasksModule.pathToUrl(desktop.productPath(data.tag))
+        soundEnds.clear()
+        desktop.listen()
+        desktop.captureLog()
+        // Each end lets the switch listen again.
+        for (let miss = 1; miss <= 2; ++miss) {
+            nr.recordFail()
+            tryCompare(soundEnds, "count", miss, patience)
+        }
+        verify(!desktop.hasSounded())
+        compare(desktop.takeLog().split("could not play").length - 1, 1)
+    }
+
+    function cleanup() {
+        desktop.takeLog()
+        noHitSound.file = systemTasksModule.soundUrl("failureSound.wav")
+        removeButtons()
+    }
+
     SignalSpy { id: soundEnds; target: noHitSound; signalName: "finished" }
 }

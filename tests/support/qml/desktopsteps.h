@@ -3,6 +3,7 @@
 #include "support/desktop/editor.h"
 #include "support/desktop/loudspeaker.h"
 #include "support/desktop/user.h"
+#include "support/logcapture.h"
 
 #include <QObject>
 
@@ -34,6 +35,17 @@ public slots:
     void listen() { m_loudspeaker.emplace(); }
     bool hasSounded() { return m_loudspeaker.value().hasSounded(); }
 
+    /// Collects what is logged from now on, in place of printing it, until `takeLog`.
+    void captureLog() { m_log.emplace(); }
+    /// What was logged since `captureLog`. The test framework wants its own message handler back
+    /// before it ends.
+    QString takeLog()
+    {
+        const QString text = m_log ? m_log->text() : QString();
+        m_log.reset();
+        return text;
+    }
+
     QString productPath(const QString &relative) const;
     QString readFile(const QString &relative) const;
     void writeFile(const QString &relative, const QString &content) const;
@@ -41,4 +53,5 @@ public slots:
 private:
     std::optional<desktop::Editor> m_editor;
     std::optional<desktop::Loudspeaker> m_loudspeaker;
+    std::optional<LogCapture> m_log;
 };
