@@ -8,11 +8,18 @@
 #include <cstdarg>
 #include <memory>
 #include <mutex>
+#include <utility>
 
 namespace {
 
 std::mutex logFileMutex;
 std::unique_ptr<QFile> logFile;
+thread_local LogHold *heldBy = nullptr;
+
+void writeLine(const QString &line)
+{
+    QMessageLogger().debug() << line;
+}
 
 void replaceLogFile(std::unique_ptr<QFile> file)
 {
@@ -25,7 +32,9 @@ void replaceLogFile(std::unique_ptr<QFile> file)
 void log(const char *level, const char *function, const QString &message) noexcept
 {
     try {
-        QMessageLogger().debug() << QString::asprintf("%s: %s: ", level, function) + message;
+        const QString line = QString::asprintf("%s: %s: ", level, function) + message;
+        if (!heldBy || !heldBy->keep(line))
+            writeLine(line);
     } catch (...) {
         // Losing a line is better than failing the operation that reported it.
     }
@@ -41,6 +50,32 @@ void log(const char *level, const char *function, const char *format, ...) noexc
         // As above.
     }
     va_end(arguments);
+}
+
+LogHold::Scope::Scope(std::shared_ptr<LogHold> hold)
+    : m_hold(std::move(hold))
+    , m_outer(std::exchange(heldBy, m_hold.get()))
+{}
+
+LogHold::Scope::~Scope()
+{
+    heldBy = m_outer;
+}
+
+void LogHold::write()
+{
+    const std::lock_guard lock(m_mutex);
+    for (const QString &line : std::exchange(m_lines, {}))
+        writeLine(line);
+    m_written = true;
+}
+
+bool LogHold::keep(const QString &line)
+{
+    const std::lock_guard lock(m_mutex);
+    if (!m_written)
+        m_lines.append(line);
+    return !m_written;
 }
 
 QString withheld(const QString &text)

@@ -4,6 +4,7 @@
 #include <QVector>
 
 #include <optional>
+#include <tuple>
 
 /// Finds the radio receivers that are plugged in.
 class UsbDeviceDiscoverer
@@ -16,6 +17,13 @@ public:
         QString friendlyName;
         QString manufacturer;
         QString portName;
+
+        bool operator==(const Device &other) const
+        {
+            return std::tie(instanceId, serial, friendlyName, manufacturer, portName)
+                   == std::tie(other.instanceId, other.serial, other.friendlyName,
+                               other.manufacturer, other.portName);
+        }
     };
 
     UsbDeviceDiscoverer() = delete;

@@ -13,9 +13,12 @@
 namespace {
 
 constexpr int pauseBetweenLinesMs = 5;
-/// A receiver that was lost is looked for as often as a lost microphone.
-constexpr std::chrono::seconds regainInterval(2);
 const QString absentMark = "(*)";
+
+QVector<UsbDeviceDiscoverer::Device> discovered()
+{
+    return UsbDeviceDiscoverer::getDevices().value_or(QVector<UsbDeviceDiscoverer::Device>());
+}
 
 bool namesPort(QString target)
 {
@@ -30,7 +33,8 @@ bool namesPort(QString target)
 
 } // namespace
 
-EldatDevice::EldatDevice(QObject *parent, std::chrono::milliseconds replyTimeout)
+EldatDevice::EldatDevice(QObject *parent, std::chrono::milliseconds replyTimeout,
+                         std::chrono::milliseconds regainInterval)
     : QObject(parent)
     , m_replyTimeout(replyTimeout)
 {
@@ -55,11 +59,17 @@ QString EldatDevice::port() const
 
 void EldatDevice::findDevices()
 {
-    m_found = UsbDeviceDiscoverer::getDevices().value_or(decltype(m_found)());
+    m_heldLog.reset();
+    findDevices(discovered());
+}
+
+void EldatDevice::findDevices(const QVector<UsbDeviceDiscoverer::Device> &found)
+{
+    m_found = found;
     m_foundDevicePorts.clear();
     if (m_found.isEmpty()) {
         LOG_ERROR("Device not found");
-        refuse(tr("Device not found"));
+        refuse(Outcome::Absent, {tr("Device not found")});
     } else {
         closePort();
         m_foundDevicePorts.append(tr("Any"));
@@ -95,19 +105,25 @@ int EldatDevice::getNameIndex(const QString &target)
 
 bool EldatDevice::openDevice(const QString &target)
 {
+    m_heldLog.reset();
     m_target = target;
+    return openDevice();
+}
+
+bool EldatDevice::openDevice()
+{
     closePort();
     if (m_found.isEmpty())
-        return refuse(tr("No devices"));
-    const int index = getDeviceIndex(target);
+        return refuse(Outcome::Absent, {tr("No devices")});
+    const int index = getDeviceIndex(m_target);
     if (index < 0)
-        return refuse(tr("Requested device not found."));
+        return refuse(Outcome::WrongPort, {tr("Requested device not found.")});
 
     m_candidate = m_found[index];
     LOG_DEBUG("Opening device %ls at %ls", qUtf16Printable(m_candidate.instanceId),
               qUtf16Printable(m_candidate.portName));
     m_regainTimer.stop(); // It would cut the opening short.
-    m_opener = std::make_unique<EldatDeviceOpener>(m_candidate.portName, m_replyTimeout);
+    m_opener = std::make_unique<EldatDeviceOpener>(m_candidate.portName, m_replyTimeout, m_heldLog);
     // An opening that was stopped, and its last signal, must not reach the next one.
     connect(m_opener.get(), &EldatDeviceOpener::done, this,
             [this, opener = QPointer<QObject>(m_opener.get())] {
@@ -123,6 +139,7 @@ void EldatDevice::close()
     m_regaining = false;
     m_regainTimer.stop();
     closePort();
+    m_heldLog.reset();
 }
 
 void EldatDevice::closePort()
@@ -184,23 +201,25 @@ void EldatDevice::onReaderError()
     closePort();
     // Whoever depends on the receiver cannot plug it in again and click.
     m_regaining = true;
+    m_regainSchedule = {};
     m_regainTimer.start();
 }
 
 void EldatDevice::onOpened()
 {
+    const LogHold::Scope held(m_heldLog);
     EldatDeviceOpener::Outcome outcome = std::exchange(m_opener, {})->takeOutcome();
     if (!outcome.failure.isEmpty()) {
         LOG_ERROR("Failed to query %ls: %s", qUtf16Printable(m_candidate.portName),
                   qUtf8Printable(outcome.failure));
-        refuse(tr("Exception"));
-        refuse(tr("Device not found"));
+        refuse(Outcome::PortUnavailable, {tr("Exception"), tr("Device not found")});
         return;
     }
     if (!outcome.port) {
-        refuse(tr("Device not found"));
+        refuse(Outcome::Mute, {tr("Device not found")});
         return;
     }
+    tells(Outcome::Opened); // It always is news: to the user who asked, or after a failure.
 
     m_identity = m_candidate;
     m_revision = QString::number(outcome.identity.id3, 16);
@@ -235,20 +254,38 @@ bool EldatDevice::readPositions(const std::optional<Message> &reply)
 
 void EldatDevice::regain()
 {
-    // Once the user has been told that the receiver is gone, finding nothing again is no news: it
-    // would only fill the log and make the row flicker every few seconds.
-    if (m_found.isEmpty()
-        && UsbDeviceDiscoverer::getDevices().value_or(decltype(m_found)()).isEmpty()) {
+    // Once the user knows why the receiver cannot be used, a try that fails in the same way would
+    // only fill the log and make the row flicker: its lines wait until its outcome is known.
+    m_heldLog = m_regainSchedule.hasToldAFailure() ? std::make_shared<LogHold>() : nullptr;
+    const LogHold::Scope held(m_heldLog);
+    const QVector<UsbDeviceDiscoverer::Device> found = discovered();
+    const bool changed = found != m_found;
+    if (!found.isEmpty() && !m_regainSchedule.isDue(changed)) {
+        m_heldLog.reset();
         m_regainTimer.start();
         return;
     }
-    findDevices();
-    openDevice(m_target);
+    if (changed || found.isEmpty())
+        findDevices(found); // Rebuilding an unchanged list would only refill the port's combo box.
+    if (!m_found.isEmpty())
+        openDevice();
 }
 
-bool EldatDevice::refuse(const QString &reason)
+bool EldatDevice::tells(Outcome outcome)
 {
-    emit status(StatusError, reason);
+    const std::shared_ptr<LogHold> held = std::exchange(m_heldLog, {});
+    const bool news = m_regainSchedule.record(outcome) || !held;
+    if (news && held)
+        held->write();
+    return news;
+}
+
+bool EldatDevice::refuse(Outcome outcome, std::initializer_list<QString> reasons)
+{
+    if (tells(outcome)) {
+        for (const QString &reason : reasons)
+            emit status(StatusError, reason);
+    }
     if (m_regaining)
         m_regainTimer.start(); // Each search and opening that fails is tried again.
     return false;

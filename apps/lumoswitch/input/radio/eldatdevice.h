@@ -1,5 +1,6 @@
 #pragma once
 
+#include "input/radio/regainschedule.h"
 #include "input/usbdevicediscoverer.h"
 
 #include <QDeadlineTimer>
@@ -12,6 +13,7 @@
 
 class EldatDeviceOpener;
 class EldatDeviceReader;
+class LogHold;
 class SerialPort;
 
 /// The Easywave radio transceiver on its USB serial port.
@@ -48,8 +50,11 @@ public:
 
     class Protocol;
 
+    /// A receiver that was lost is looked for every `regainInterval`, as often as a lost
+    /// microphone.
     explicit EldatDevice(QObject *parent = nullptr,
-                         std::chrono::milliseconds replyTimeout = std::chrono::seconds(2));
+                         std::chrono::milliseconds replyTimeout = std::chrono::seconds(2),
+                         std::chrono::milliseconds regainInterval = std::chrono::seconds(2));
     ~EldatDevice() override;
 
     QString port() const;
@@ -91,14 +96,24 @@ private slots:
     void onReaderError();
 
 private:
+    using Outcome = RegainSchedule::Outcome;
+
+    void findDevices(const QVector<UsbDeviceDiscoverer::Device> &found);
+    /// Opens the target of the latest openDevice().
+    bool openDevice();
     void closePort();
     void onOpened();
     void adopt(std::unique_ptr<SerialPort> port);
     bool readPositions(const std::optional<Message> &reply);
     void regain();
-    bool refuse(const QString &reason);
+    /// Records how an opening or search ended. Whether the user is told.
+    bool tells(Outcome outcome);
+    bool refuse(Outcome outcome, std::initializer_list<QString> reasons);
 
     const std::chrono::milliseconds m_replyTimeout;
+    /// The lines of a try to regain the receiver whose outcome may be no news, until it is known.
+    /// What the user asks for is always told.
+    std::shared_ptr<LogHold> m_heldLog;
     std::unique_ptr<EldatDeviceOpener> m_opener; ///< while a receiver is being identified
     UsbDeviceDiscoverer::Device m_candidate;     ///< the one that is
     std::unique_ptr<SerialPort> m_port;
@@ -106,6 +121,7 @@ private:
     QString m_target;                            ///< of the latest openDevice()
     bool m_regaining = false; ///< since the port failed, until a receiver opens or close()
     QTimer m_regainTimer;
+    RegainSchedule m_regainSchedule;
     QStringList m_foundDevicePorts;
     QVector<UsbDeviceDiscoverer::Device> m_found;
     UsbDeviceDiscoverer::Device m_identity;

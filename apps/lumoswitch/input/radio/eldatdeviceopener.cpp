@@ -10,9 +10,11 @@ constexpr int pauseBetweenLinesMs = 5;
 } // namespace
 
 EldatDeviceOpener::EldatDeviceOpener(const QString &portName,
-                                     std::chrono::milliseconds replyTimeout)
+                                     std::chrono::milliseconds replyTimeout,
+                                     std::shared_ptr<LogHold> heldLog)
     : m_portName(portName)
     , m_replyTimeout(replyTimeout)
+    , m_heldLog(std::move(heldLog))
     , m_port(std::make_unique<SerialPort>())
     , m_portToInterrupt(*m_port)
 {}
@@ -42,6 +44,7 @@ EldatDeviceOpener::Outcome EldatDeviceOpener::takeOutcome()
 void EldatDeviceOpener::run()
 {
     const std::lock_guard handOver(m_handOver);
+    const LogHold::Scope held(m_heldLog);
     try {
         identify();
     } catch (const std::exception &exception) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/log.h"
 #include "input/radio/eldatdevice.h"
 
 #include <QThread>
@@ -23,7 +24,9 @@ public:
         QString failure;                               ///< what the port threw
     };
 
-    EldatDeviceOpener(const QString &portName, std::chrono::milliseconds replyTimeout);
+    /// What the thread logs goes to `heldLog`, if there is one.
+    EldatDeviceOpener(const QString &portName, std::chrono::milliseconds replyTimeout,
+                      std::shared_ptr<LogHold> heldLog = nullptr);
     /// Stops it.
     ~EldatDeviceOpener() override;
 
@@ -45,6 +48,7 @@ private:
 
     const QString m_portName;
     const std::chrono::milliseconds m_replyTimeout;
+    const std::shared_ptr<LogHold> m_heldLog;
     std::unique_ptr<SerialPort> m_port;
     SerialPort &m_portToInterrupt; ///< lives as long as the thread, wherever it has been moved
     std::atomic_bool m_stopped{false};

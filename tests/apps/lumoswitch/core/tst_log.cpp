@@ -112,6 +112,35 @@ private slots:
         lines.removeDuplicates();
         QCOMPARE(lines.size(), 2);
     }
+
+    void heldLinesAreWrittenInTheirOrderOrDropped()
+    {
+        const auto attempt = [](bool isNews) {
+            const auto held = std::make_shared<LogHold>();
+            const LogHold::Scope scope(held);
+            log("info", "f", "1");
+            std::thread([held] {
+                const LogHold::Scope otherThread(held);
+                log("info", "g", "2");
+            }).join();
+            {
+                const LogHold::Scope unheld(nullptr);
+                log("info", "f", "now");
+            }
+            log("info", "f", "3");
+            if (isNews)
+                held->write();
+            log("info", "f", "4");
+        };
+        QCOMPARE(logged([&] {
+                     attempt(false);
+                     log("info", "f", "after");
+                 }),
+                 (QStringList{"\"info: f: now\"", "\"info: f: after\""}));
+        QCOMPARE(logged([&] { attempt(true); }),
+                 (QStringList{"\"info: f: now\"", "\"info: f: 1\"", "\"info: g: 2\"",
+                              "\"info: f: 3\"", "\"info: f: 4\""}));
+    }
 };
 
 QTEST_GUILESS_MAIN(LogTest)

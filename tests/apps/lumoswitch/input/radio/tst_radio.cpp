@@ -1,6 +1,8 @@
 #include "environment/radio/eldatdeviceactuatortarget.h"
 #include "input/radio/eldatbuttonset.h"
 #include "input/radio/eldatprotocol.h"
+#include "input/radio/regainschedule.h"
+#include "input/serialport.h"
 #include "support/desktop/waiting.h"
 #include "support/devices/radioreceiver.h"
 #include "support/devices/usbbus.h"
@@ -52,11 +54,13 @@ class TestRadio : public QObject
         LogCapture log;
         simulated::UsbBus bus;
         std::optional<simulated::RadioReceiver> receiver{std::in_place};
-        EldatDevice device{nullptr, patience};
+        EldatDevice device;
         ButtonSet buttons;
         EldatButtonSet radio;
 
-        Setup()
+        explicit Setup(std::chrono::milliseconds replyTimeout = patience,
+                       std::chrono::milliseconds regainInterval = 2s)
+            : device(nullptr, replyTimeout, regainInterval)
         {
             bus.plug(receiver->device(), simulated::radioReceiver);
             radio.setParentSet(&buttons);
@@ -260,6 +264,110 @@ private slots:
         QVERIFY(setup.pollUntil([&] { return setup.device.isConnected(); }));
         setup.receiver->tap("12,C");
         QVERIFY(setup.pollUntil([&] { return setup.buttons.get(0)->isPressed(); }));
+    }
+
+    void aReceiverThatComesBackUnusableIsToldOfOnce_data()
+    {
+        QTest::addColumn<QString>("told"); // by the first try
+        QTest::newRow("mute") << "Device not found";
+        QTest::newRow("busy") << "Exception, Device not found";
+        QTest::newRow("on another port") << "Requested device not found.";
+    }
+
+    void aReceiverThatComesBackUnusableIsToldOfOnce()
+    {
+        const QString trouble = QTest::currentDataTag();
+        Setup setup(100ms, 20ms);
+        QVERIFY(opens(setup.device, "ttyUSB0"));
+        setup.buttons.setAcceptNewButtons(true);
+        setup.receiver->tap("12,C");
+        QVERIFY(setup.pollUntil([&] { return setup.radio.get(keyC); }));
+        setup.receiver.reset();
+        setup.bus.unplug();
+        QVERIFY(setup.pollUntil([&] { return !setup.device.isConnected(); }));
+        AWAIT(setup.log.contains("Device not found"));
+
+        const QSignalSpy statuses(&setup.device, &EldatDevice::status);
+        setup.receiver.emplace();
+        setup.receiver->setMute(trouble == "mute");
+        SerialPort otherProgram;
+        if (trouble == "busy")
+            otherProgram.open(setup.receiver->device().portName());
+        const int number = trouble == "on another port" ? 1 : 0;
+        setup.bus.plug(setup.receiver->device(), simulated::radioReceiver, number);
+        QFETCH(QString, told);
+        const auto messages = [&] {
+            QStringList messages;
+            for (const QList<QVariant> &status : statuses)
+                messages << status.at(1).toString();
+            return messages.join(", ");
+        };
+        AWAIT_EQUAL(messages(), told);
+
+        // Tries that fail in the same way leave the log, the row and the list of ports alone.
+        const int toldStatuses = statuses.size();
+        const QSignalSpy lists(&setup.device, &EldatDevice::notifyFoundDevices);
+        const int toldLength = setup.log.text().size();
+        const auto since = [&] { return setup.log.text().mid(toldLength); };
+        if (trouble == "mute")
+            AWAIT(setup.receiver->received().count("ID?\r") >= 40);
+        QTest::qWait(1000); // Silence is nothing to wait for: this is time for several tries.
+        QCOMPARE(since(), QString());
+        QCOMPARE(statuses.size(), toldStatuses);
+        QCOMPARE(lists.size(), 0);
+
+        setup.receiver.reset();
+        setup.bus.unplug(number);
+        AWAIT(since().contains("Device not found"));
+        otherProgram.close();
+        setup.receiver.emplace();
+        setup.bus.plug(setup.receiver->device(), simulated::radioReceiver);
+        QVERIFY(setup.pollUntil([&] { return setup.device.isConnected(); }));
+        setup.receiver->tap("12,C");
+        QVERIFY(setup.pollUntil([&] { return setup.buttons.get(0)->isPressed(); }));
+    }
+
+    void aLostReceiverIsTriedLessOftenWhileItFailsTheSameWay_data()
+    {
+        // A try's outcome: M mute, B busy port, W wrong port, O opened; A is a look that found
+        // none. "*" marks a try whose receivers differ from the last one's. Each gives the ticks
+        // waited for it, and "+" when it was news to the user.
+        QTest::addColumn<QString>("tries");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("mute, up to a minute apart") << "M M M M M M M M M"
+                                                    << "1+ 1- 2- 4- 8- 16- 30- 30- 30-";
+        QTest::newRow("each change, once") << "B B B W W M B"
+                                           << "1+ 1- 2- 4+ 1- 2+ 1+";
+        QTest::newRow("opened, then lost") << "M M M O M"
+                                           << "1+ 1- 2- 4+ 1+";
+        QTest::newRow("none, looked for at every tick") << "A A A M M"
+                                                        << "1+ 1- 1- 1+ 1-";
+        QTest::newRow("unplugged and plugged in again") << "M M M A A M"
+                                                        << "1+ 1- 2- 1+ 1- 1+";
+        QTest::newRow("on another port, at once") << "W W W *W *O"
+                                                  << "1+ 1- 2- 1- 1+";
+    }
+
+    void aLostReceiverIsTriedLessOftenWhileItFailsTheSameWay()
+    {
+        using Outcome = RegainSchedule::Outcome;
+        const QHash<QChar, Outcome> outcomes{{'M', Outcome::Mute},
+                                             {'B', Outcome::PortUnavailable},
+                                             {'W', Outcome::WrongPort},
+                                             {'O', Outcome::Opened},
+                                             {'A', Outcome::Absent}};
+        QFETCH(QString, tries);
+        RegainSchedule schedule;
+        QStringList told;
+        for (const QString &attempt : tries.split(' ')) {
+            const Outcome outcome = outcomes.value(attempt.back());
+            int ticks = 1;
+            while (outcome != Outcome::Absent && !schedule.isDue(attempt.startsWith('*'))
+                   && ticks < 100)
+                ++ticks;
+            told << QString::number(ticks) + (schedule.record(outcome) ? '+' : '-');
+        }
+        QTEST(told.join(' '), "told");
     }
 
     void opensTransmitsAndClosesUnderTraffic()
