@@ -51,7 +51,8 @@ int main(int argc, char *argv[])
     const QJsonObject oneSwitch = withSwitches({switchOn(F5, "Text", texts({"x"}))});
     desktop::Program linux;
     linux.writeDocument("config", oneSwitch);
-    windows::Program wine(windows::install(INSTALLER));
+    desktop::Program wine(windows::install(INSTALLER) + "/lumoswitch.exe",
+                          QProcessEnvironment::systemEnvironment());
     wine.writeDocument("config", oneSwitch);
 
     std::vector<double> onLinux;

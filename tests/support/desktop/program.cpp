@@ -11,7 +11,9 @@
 #include <QTest>
 
 namespace desktop {
+namespace {
 
+/// The QML warnings and sanitizer reports in a log, each once.
 QStringList complaintsIn(const QString &log)
 {
     static const QRegularExpression complaint(
@@ -24,14 +26,41 @@ QStringList complaintsIn(const QString &log)
     return found;
 }
 
+} // namespace
+
 Program::Program(Edition edition)
     : environment(QProcessEnvironment::systemEnvironment())
     , m_productName(edition == Edition::Parvel ? "Parvel Dwell" : "Sorvane Switch")
+    , m_productFolder(m_home.filePath("data/" + m_productName))
+    , m_favoritesFolder(m_home.filePath("data/Velmora/" + m_productName + "/Shortcuts"))
+    , m_logFile(m_home.filePath("output.txt"))
 {
     environment.insert("XDG_DATA_HOME", m_home.filePath("data"));
     environment.insert("XDG_CONFIG_HOME", m_home.filePath("config"));
     if (edition == Edition::Parvel)
         QSettings(settingsFile(), QSettings::NativeFormat).setValue("isParvel", true);
+}
+
+Program::Program(const QString &windowsProgram, const QProcessEnvironment &wine)
+    : environment(wine)
+    , file(windowsProgram)
+    , m_productName("Sorvane Switch")
+    , m_launcher("wine")
+{
+    const QString profile =
+        wine.value("WINEPREFIX") + "/drive_c/users/" + wine.value("USER", "root") + "/AppData/";
+    m_productFolder = profile + "Roaming/" + m_productName;
+    m_favoritesFolder = profile + "Local/Velmora/" + m_productName + "/Shortcuts";
+    m_logFile = m_productFolder + "/log.txt";
+
+    // A prefix has one user, who keeps what the tests before have left.
+    QDir(m_productFolder).removeRecursively();
+    QDir(m_favoritesFolder).removeRecursively();
+    QProcess settings;
+    settings.setProcessEnvironment(environment);
+    settings.setProcessChannelMode(QProcess::MergedChannels); // what it says when there are none
+    settings.start(m_launcher, {"reg", "delete", R"(HKCU\Software\Velmora)", "/f"});
+    settings.waitForFinished(patienceMs);
 }
 
 Program::~Program()
@@ -51,7 +80,12 @@ QString Program::executable(const QString &name)
 
 QString Program::path(const QString &relative) const
 {
-    return QDir::cleanPath(m_home.filePath("data/" + m_productName + '/' + relative));
+    return QDir::cleanPath(m_productFolder + '/' + relative);
+}
+
+QString Program::favoritesFolder() const
+{
+    return m_favoritesFolder;
 }
 
 QByteArray Program::readFile(const QString &relative) const
@@ -90,10 +124,10 @@ void Program::start(const QStringList &arguments)
 
 void Program::launch(const QStringList &arguments)
 {
-    m_process.setProcessEnvironment(environment);
+    QFile::remove(m_logFile); // that of the start before, until this one replaces it
     m_process.setProcessChannelMode(QProcess::MergedChannels);
     m_process.setStandardOutputFile(m_home.filePath("output.txt"));
-    m_process.start(file, arguments);
+    startProcess(m_process, arguments);
     if (!m_process.waitForStarted(patienceMs))
         fail(m_process.errorString());
     m_logChecked = false;
@@ -102,9 +136,10 @@ void Program::launch(const QStringList &arguments)
 int Program::runAgain(const QStringList &arguments) const
 {
     QProcess second;
-    second.setProcessEnvironment(environment);
-    second.start(file, arguments);
-    if (!second.waitForFinished(patienceMs))
+    startProcess(second, arguments);
+    // Under Wine a second start loads all of Qt to hand over its wish, which on a loaded machine
+    // takes long.
+    if (!second.waitForFinished(m_launcher.isEmpty() ? patienceMs : 6 * patienceMs))
         fail("The second start did not end");
     return second.exitCode();
 }
@@ -145,12 +180,22 @@ void Program::kill()
 
 QString Program::log() const
 {
-    return QString::fromUtf8(contentOf(m_home.filePath("output.txt")));
+    return QString::fromUtf8(contentOf(m_logFile));
 }
 
 QStringList Program::complaints() const
 {
-    return complaintsIn(log());
+    QStringList found = complaintsIn(log());
+    if (!m_launcher.isEmpty()) {
+        // What a folder of its own lacks shows only when the program comes to load it.
+        static const QRegularExpression missing(
+            R"(^.*(?:is not installed|Cannot load library|no service found|Failed to load).*$)",
+            QRegularExpression::MultilineOption);
+        for (auto matches = missing.globalMatch(log()); matches.hasNext();)
+            found.append(matches.next().captured());
+        found.removeDuplicates();
+    }
+    return found;
 }
 
 void Program::waitForLog(const QString &text) const
@@ -179,12 +224,21 @@ Element Program::element(const QString &name, const QString &role) const
     return found;
 }
 
+void Program::startProcess(QProcess &process, const QStringList &arguments) const
+{
+    process.setProcessEnvironment(environment);
+    if (m_launcher.isEmpty())
+        process.start(file, arguments);
+    else
+        process.start(m_launcher, QStringList(file) + arguments);
+}
+
 void Program::checkLog()
 {
     if (std::exchange(m_logChecked, true))
         return;
     if (const QStringList found = complaints(); !found.isEmpty())
-        fail("The program complained: " + found.first());
+        fail("The program complained: " + found.join('\n'));
 }
 
 } // namespace desktop

@@ -5,7 +5,6 @@
 #include "support/desktop/waiting.h"
 
 #include <QCryptographicHash>
-#include <QDir>
 #include <QRegularExpression>
 #include <QSslCertificate>
 #include <QtEndian>
@@ -16,16 +15,7 @@ WinePrefix::WinePrefix()
     : m_prefix(m_folder.filePath("prefix"))
     , m_environment(QProcessEnvironment::systemEnvironment())
 {
-    // Links will do for all but the registry: the rest is large, and only read.
-    runTool("cp", {"-a", "--symbolic-link", WINE_TEMPLATE, m_prefix});
-    for (const QString &registry : QDir(WINE_TEMPLATE).entryList({"*.reg"})) {
-        QFile::remove(m_prefix + '/' + registry);
-        QFile::copy(WINE_TEMPLATE "/" + registry, m_prefix + '/' + registry);
-    }
-    // The copied link leads back to the template, where one test would find the files of another.
-    QFile::remove(m_prefix + "/dosdevices/c:");
-    QFile::link("../drive_c", m_prefix + "/dosdevices/c:");
-
+    run(UNDER_WINE, {WINE_TEMPLATE, "--copy", m_prefix});
     m_environment.insert("WINEPREFIX", m_prefix);
     m_environment.insert("WINEDEBUG", "-all");
     m_environment.insert("WINEDLLOVERRIDES", "mscoree,mshtml=;winedbg.exe,winemenubuilder.exe=d");
@@ -38,6 +28,11 @@ WinePrefix::~WinePrefix()
     server.setProcessEnvironment(m_environment);
     server.start("wineserver", {"--kill"});
     server.waitForFinished(patienceMs);
+}
+
+QProcessEnvironment WinePrefix::environment() const
+{
+    return m_environment;
 }
 
 void WinePrefix::start(QProcess &process, const QString &program,

@@ -13,7 +13,9 @@ public:
     WinePrefix();
     ~WinePrefix();
 
-    /// Starts a Windows program, given by its Linux path, with these arguments.
+    /// What a program needs to run in this prefix.
+    QProcessEnvironment environment() const;
+    /// Starts a Windows program, given by its Linux or its Windows path, with these arguments.
     void start(QProcess &process, const QString &program, const QStringList &arguments = {}) const;
     /// Runs one to its end, and fails when it does not succeed.
     void run(const QString &program, const QStringList &arguments) const;

@@ -235,6 +235,12 @@ class InstalledProgramTest : public QObject
 
     QString m_folder;
 
+    /// lumoswitch.exe of the installed folder, for a new user.
+    Program installedProgram() const
+    {
+        return {m_folder + "/lumoswitch.exe", QProcessEnvironment::systemEnvironment()};
+    }
+
 private slots:
     void initTestCase()
     {
@@ -271,7 +277,7 @@ private slots:
             route.append({settingsTitle, page, "page tab"});
         const QList<Place> places = placesOnLinux(twoButtons(), route);
 
-        windows::Program program(m_folder);
+        Program program = installedProgram();
         program.writeDocument("config", twoButtons());
         program.launch();
         // The splash screen is hidden once the buttons are loaded, but its window stays.
@@ -296,7 +302,7 @@ private slots:
 
     void theTrayIconBringsUpTheWindow()
     {
-        windows::Program program(m_folder);
+        Program program = installedProgram();
         program.launch({"--minimized"});
         program.waitForLog("Accepting changes");
         QVERIFY(windows::findWindow(settingsTitle).isEmpty());
@@ -311,7 +317,7 @@ private slots:
             placesOnLinux(scanningButtons(), {{settingsTitle, "Change", "push button"},
                                               {"Layout editting", "Ok", "push button"}});
 
-        windows::Program program(m_folder);
+        Program program = installedProgram();
         for (const QString &name : favorites)
             desktop::putFile(program.favoritesFolder() + '/' + name, {});
         program.writeDocument("config", scanningButtons());
@@ -342,7 +348,7 @@ private slots:
     {
         const QJsonObject config = withSwitches(
             {switchOn(F5, "Text", texts({"Hello"})), switchOn(F6, "Key", patientKeyboard())});
-        windows::Program program(m_folder);
+        Program program = installedProgram();
         program.writeDocument("config", config);
         program.launch({"--minimized"});
         program.waitForLog("found 2 buttons");
@@ -375,7 +381,7 @@ private slots:
             placesOnLinux(config, {{"Communicator scanning", "Exit", "push button"},
                                    {"Communicator scanning", "Yes", "push button"}});
 
-        windows::Program program(m_folder);
+        Program program = installedProgram();
         program.writeDocument("config", config);
         program.launch();
         windows::awaitWindow("Communicator scanning");

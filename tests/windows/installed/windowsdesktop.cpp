@@ -1,13 +1,10 @@
 #include "windowsdesktop.h"
 
-#include "support/desktop/files.h"
-#include "support/desktop/program.h"
 #include "support/desktop/user.h"
 #include "support/desktop/waiting.h"
 
 #include <QDir>
 #include <QDirIterator>
-#include <QJsonDocument>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -18,18 +15,8 @@ using desktop::waitFor;
 namespace windows {
 namespace {
 
-/// Under Wine an installer, or a second start that loads all of Qt to hand over its wish, can take
-/// long on a loaded machine.
+/// Under Wine an installer can take long on a loaded machine.
 constexpr int installMs = 180'000;
-
-/// The folder of the one user of the prefix.
-QString userFolder()
-{
-    const QStringList users = QDir(unixPath("C:/users"))
-                                  .entryList(QDir::Dirs | QDir::NoDotAndDotDot)
-                                  .filter(QRegularExpression("^(?!Public$)"));
-    return unixPath("C:/users/" + users.value(0));
-}
 
 QString xwininfo(const QString &window)
 {
@@ -157,106 +144,6 @@ void Editor::activate() const
         runTool("xdotool", {"windowfocus", window});
         return false;
     });
-}
-
-Program::Program(QString folder)
-    : m_executable(folder + "/lumoswitch.exe")
-{
-    // A new user, whose settings are in the registry and documents in the product folder.
-    QDir(path()).removeRecursively();
-    QDir(favoritesFolder()).removeRecursively();
-    QProcess settings;
-    settings.setStandardOutputFile(QProcess::nullDevice()); // What it says when there are none.
-    settings.setStandardErrorFile(QProcess::nullDevice());
-    settings.start("wine", {"reg", "delete", "HKCU\\Software\\Velmora", "/f"});
-    settings.waitForFinished(desktop::patienceMs);
-}
-
-Program::~Program()
-{
-    m_process.waitForFinished(0);
-    if (!m_logChecked && !isRunning())
-        waitForExit();
-    kill();
-    if (QTest::currentTestFailed())
-        fprintf(stderr, "--- The end of log.txt ---\n%s\n", qUtf8Printable(log().right(5000)));
-}
-
-QString Program::path(const QString &relative) const
-{
-    return QDir::cleanPath(userFolder() + "/AppData/Roaming/Sorvane Switch/" + relative);
-}
-
-QString Program::favoritesFolder() const
-{
-    return userFolder() + "/AppData/Local/Velmora/Sorvane Switch/Shortcuts";
-}
-
-void Program::writeDocument(const QString &name, const QJsonObject &content) const
-{
-    desktop::putFile(path(name + ".json"), QJsonDocument(content).toJson());
-}
-
-void Program::launch(const QStringList &arguments)
-{
-    m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    m_process.start("wine", QStringList{m_executable} + arguments);
-    if (!m_process.waitForStarted(desktop::patienceMs))
-        fail(m_process.errorString());
-    m_logChecked = false;
-}
-
-int Program::runAgain(const QStringList &arguments) const
-{
-    QProcess second;
-    second.start("wine", QStringList{m_executable} + arguments);
-    if (!second.waitForFinished(installMs))
-        fail("The second start did not end");
-    return second.exitCode();
-}
-
-int Program::waitForExit()
-{
-    waitFor("the program to end", [&] { return !isRunning(); });
-    checkLog();
-    return m_process.exitCode();
-}
-
-void Program::kill()
-{
-    m_process.kill();
-    m_process.waitForFinished(desktop::patienceMs);
-    checkLog();
-}
-
-QString Program::log() const
-{
-    return QString::fromUtf8(desktop::contentOf(path("log.txt")));
-}
-
-QStringList Program::complaints() const
-{
-    static const QRegularExpression missing(
-        R"(^.*(?:is not installed|Cannot load library|no service found|Failed to load).*$)",
-        QRegularExpression::MultilineOption);
-    QStringList found = desktop::complaintsIn(log());
-    for (auto matches = missing.globalMatch(log()); matches.hasNext();)
-        found.append(matches.next().captured());
-    found.removeDuplicates();
-    return found;
-}
-
-void Program::waitForLog(const QString &text) const
-{
-    waitFor("the log line " + text, [&] { return log().contains(text); });
-}
-
-void Program::checkLog()
-{
-    if (std::exchange(m_logChecked, true))
-        return;
-    if (const QStringList found = complaints(); !found.isEmpty())
-        fail("The program complained: " + found.join("\n"));
 }
 
 } // namespace windows

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QJsonObject>
 #include <QProcess>
 #include <QRect>
 
@@ -47,43 +46,6 @@ public:
 private:
     QProcess m_process;
     QString m_text;
-};
-
-/// The installed lumoswitch.exe, started by a new user: each one has documents of its own.
-/// A QML warning or a missing module in its log fails the test.
-class Program
-{
-public:
-    /// The Windows path of the folder holding lumoswitch.exe.
-    explicit Program(QString folder);
-    ~Program();
-
-    /// A path in the product folder.
-    QString path(const QString &relative = {}) const;
-    /// The folder whose files the favourite function opens; it is not among the documents.
-    QString favoritesFolder() const;
-    void writeDocument(const QString &name, const QJsonObject &content) const;
-
-    /// Starts it without waiting.
-    void launch(const QStringList &arguments = {});
-    /// Makes a second start and returns its exit code.
-    int runAgain(const QStringList &arguments) const;
-    int waitForExit();
-    void kill();
-    bool isRunning() const { return m_process.state() != QProcess::NotRunning; }
-
-    /// log.txt of the latest start.
-    QString log() const;
-    /// Its QML warnings and missing modules or plugins, each once.
-    QStringList complaints() const;
-    void waitForLog(const QString &text) const;
-
-private:
-    void checkLog();
-
-    QString m_executable;
-    QProcess m_process;
-    bool m_logChecked = true;
 };
 
 } // namespace windows

@@ -6,8 +6,6 @@
 #include "support/desktop/switches.h"
 #include "support/wine/prefix.h"
 
-#include <QJsonDocument>
-
 using namespace desktop;
 
 class TestWineSounds : public QObject
@@ -15,12 +13,7 @@ class TestWineSounds : public QObject
     Q_OBJECT
 
     WinePrefix windows;
-    QProcess program;
-
-    QString productPath(const QString &relative) const
-    {
-        return windows.userPath("AppData/Roaming/Sorvane Switch/" + relative);
-    }
+    Program program{WINDOWS_PROGRAMS "/lumoswitch.exe", windows.environment()};
 
     void startWithSwitches(const QList<QJsonObject> &buttons)
     {
@@ -29,29 +22,23 @@ class TestWineSounds : public QObject
             entry["identifier"] = entries.size();
             entries.append(entry);
         }
-        putFile(
-            productPath("config.json"),
-            QJsonDocument(QJsonObject{{"buttons", entries}, {"listenKeyboard", true}}).toJson());
-        QFile::remove(productPath("log.txt")); // that of the previous start
-        windows.start(program, WINDOWS_PROGRAMS "/lumoswitch.exe");
+        program.writeDocument("config", {{"buttons", entries}, {"listenKeyboard", true}});
+        program.launch();
         // It listens to its switches from here on.
-        AWAIT(contentOf(productPath("log.txt")).contains("Main: Accepting changes"));
+        program.waitUntilEditable();
     }
 
     /// A later start of the program hands its command to this one.
     void pressFromTheCommandLine(int button) const
     {
-        QProcess second;
-        windows.start(second, WINDOWS_PROGRAMS "/lumoswitch.exe", {"-b", QString::number(button)});
-        AWAIT(second.state() == QProcess::NotRunning);
+        program.runAgain({"-b", QString::number(button)});
     }
 
 private slots:
     void cleanup()
     {
         program.kill();
-        program.waitForFinished(patienceMs);
-        QVERIFY(!contentOf(productPath("log.txt")).contains("could not play"));
+        QVERIFY(!program.log().contains("could not play"));
     }
 
     void alarmIsHeard()
