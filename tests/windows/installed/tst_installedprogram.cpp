@@ -117,6 +117,21 @@ void photograph(const QString &name, const QRect &part, int width = 0)
     runTool("import", arguments << "PNG8:" + folder + '/' + name + ".png");
 }
 
+/// Opens the keyboard with this switch, and presses again to step into its first column: the
+/// next press chooses "a". Returns where the keyboard is.
+QRect openKeyboardOnItsFirstColumn(const QString &switchKey)
+{
+    tapKey(switchKey);
+    const QRect keyboard = windows::geometryOf(windows::awaitWindow("Keyboard scanning"));
+    // Its keys, above the bar that shows how the step goes on.
+    const QRect keys(keyboard.topLeft(), QSize(keyboard.width(), keyboard.height() * 2 / 3));
+    const QByteArray columns = windows::awaitStillPicture(keys);
+    tapKey(switchKey);
+    waitFor("the keyboard to scan the first column",
+            [&] { return windows::awaitStillPicture(keys) != columns; });
+    return keyboard;
+}
+
 /// Keyboard scanning so slow that a test has all the time it needs to press on the first column
 /// and then on its first key.
 QJsonObject patientKeyboard()
@@ -254,6 +269,12 @@ private slots:
                 QProcess::execute("wine", {"reg", "add", R"(HKCU\Software\Wine\Fonts\Replacements)",
                                            "/v", family, "/d", standIn, "/f"}),
                 0);
+        // A key that the keymap lacks gets a spare key code from xdotool for each tap, and the old
+        // mapping back at once. Wine reads the keyboard on more than one connection to the X
+        // server, and now and then took the release under the old mapping: the program never saw
+        // it. The switches F13 to F16 get the key codes that they have on a keyboard with them.
+        runTool("xmodmap", {"-e", "keycode 191 = F13", "-e", "keycode 192 = F14", "-e",
+                            "keycode 193 = F15", "-e", "keycode 194 = F16"});
         m_folder = windows::install(INSTALLER);
         QVERIFY(QFileInfo::exists(windows::unixPath(m_folder + "/lumoswitch.exe")));
         QDirIterator entries(windows::unixPath("C:/ProgramData/Microsoft/Windows/Start Menu"),
@@ -357,18 +378,37 @@ private slots:
         tapKey("F5");
         AWAIT_EQUAL(editor.text(), "Hello");
 
-        tapKey("F6");
-        const QRect keyboard = windows::geometryOf(windows::awaitWindow("Keyboard scanning"));
-        // Its keys, above the bar that shows how the step goes on.
-        const QRect keys(keyboard.topLeft(), QSize(keyboard.width(), keyboard.height() * 2 / 3));
-        const QByteArray columns = windows::awaitStillPicture(keys);
-        tapKey("F6");
-        waitFor("the keyboard to scan the first column",
-                [&] { return windows::awaitStillPicture(keys) != columns; });
+        const QRect keyboard = openKeyboardOnItsFirstColumn("F6");
         photograph("keyboard", keyboard.united(windows::geometryOf(windows::findWindow("Editor"))),
                    1000);
         tapKey("F6");
         AWAIT_EQUAL(editor.text(), "Helloa");
+        program.kill();
+    }
+
+    void withoutOpenGlTwoItIsDrawnInSoftware()
+    {
+        // As in a virtual machine or a remote desktop with the basic display driver. Wine passes
+        // OpenGL through to Mesa, which reports the version that it is told.
+        Program program = installedProgram();
+        program.environment.insert("MESA_GL_VERSION_OVERRIDE", "1.1");
+        program.writeDocument("config", withSwitches({switchOn(F5, "Key", patientKeyboard())}));
+        program.launch();
+        program.waitForLog("Accepting changes");
+        // Drawn, not a blank frame: the logo, texts and controls have many colours.
+        const QByteArray settings =
+            windows::awaitStillPicture(windows::geometryOf(windows::awaitWindow(settingsTitle)));
+        QSet<QByteArray> colours;
+        for (int pixel = 0; pixel + 3 <= settings.size(); pixel += 3)
+            colours.insert(settings.mid(pixel, 3));
+        QVERIFY2(colours.size() > 16, qPrintable(QString::number(colours.size())));
+        windows::Editor editor;
+
+        openKeyboardOnItsFirstColumn("F5");
+        screenshot("drawn in software under Wine");
+        tapKey("F5");
+        AWAIT_EQUAL(editor.text(), "a");
+        QCOMPARE(program.log().count("the windows are drawn in software"), 1);
         program.kill();
     }
 
