@@ -25,6 +25,17 @@ void makeAChange(const Program &program)
     program.element("Save changes");
 }
 
+/// A change in the Parvel edition, which saves on closing, with a folder where its file would go,
+/// as a save fails on a full or read-only disk.
+void changeWhatCannotBeSaved(Program &program)
+{
+    program.start();
+    openPage(program, "Program settings");
+    program.click("Launch on Windows startup");
+    AWAIT(program.element("Launch on Windows startup").is(Element::State::Checked));
+    QVERIFY(QDir().mkpath(program.path("config.json/in the way")));
+}
+
 void enterColor(const QString &code)
 {
     AWAIT_EQUAL(activeWindowTitle(), "Choose a color");
@@ -164,11 +175,7 @@ private slots:
     void theParvelEditionStaysOpenWhenItCannotSave()
     {
         Program program(Program::Edition::Parvel);
-        program.start();
-        openPage(program, "Program settings");
-        program.click("Launch on Windows startup");
-        AWAIT(program.element("Launch on Windows startup").is(Element::State::Checked));
-        QVERIFY(QDir().mkpath(program.path("config.json/in the way")));
+        changeWhatCannotBeSaved(program);
         program.closeWindow();
         program.element("The settings could not be saved. Check that there is room on the disk.");
         program.click("OK");
@@ -183,11 +190,7 @@ private slots:
     void theParvelEditionClosesWithoutSavingOnlyWhenToldTo()
     {
         Program program(Program::Edition::Parvel);
-        program.start();
-        openPage(program, "Program settings");
-        program.click("Launch on Windows startup");
-        AWAIT(program.element("Launch on Windows startup").is(Element::State::Checked));
-        QVERIFY(QDir().mkpath(program.path("config.json/in the way")));
+        changeWhatCannotBeSaved(program);
         const QString failure =
             "The settings could not be saved. Check that there is room on the disk.";
         for (const char *key : {"Return", "Escape"}) {
