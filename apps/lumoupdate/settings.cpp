@@ -7,7 +7,7 @@
 
 namespace {
 
-Q_LOGGING_CATEGORY(settingsLog, "lumoupdate.main")
+Q_LOGGING_CATEGORY(settingsLog, "lumoupdate.settings")
 
 const char fileKey[] = "Update/InstallerExe";
 const char versionKey[] = "Update/InstallerVersion";
